@@ -1,0 +1,22 @@
+#include "engine/names.h"
+
+namespace daycare {
+
+std::string numbered(std::string_view pattern, int first, int second, int third) {
+  std::string name(pattern);
+  for (const int number : {first, second, third}) {
+    const auto at = name.find("%d");
+    if (at == std::string::npos) break;
+    name.replace(at, 2, std::to_string(number));
+  }
+  return name;
+}
+
+std::vector<std::string> frames(std::string_view pattern, int first, int last) {
+  const int step = first <= last ? 1 : -1;
+  std::vector<std::string> names;
+  for (int number = first; number != last + step; number += step) names.push_back(numbered(pattern, number));
+  return names;
+}
+
+}  // namespace daycare

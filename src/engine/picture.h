@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/geometry.h"
+
+namespace daycare {
+
+class Trace;
+
+struct TextStyle {
+  std::string font;
+  int size = 24;
+  Color color = kWhite;
+  int outline = 0;
+  Color outlineColor = kBlack;
+  std::optional<Point> shadow;  // the offset of a black shadow
+  int shadowBlur = 0;
+};
+
+struct Text {
+  std::string words;
+  TextStyle style;
+  std::string fontPath;
+};
+
+// Whatever a renderer makes of a picture.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+};
+
+// A picture file or a line of text. Its size is known at once; the renderer decodes it when it is first seen.
+struct Picture {
+  std::string name;
+  std::string path;
+  Size size;
+  std::optional<Text> text;
+  mutable std::unique_ptr<Texture> texture;
+};
+
+using PictureRef = std::shared_ptr<const Picture>;
+
+class PictureCache {
+ public:
+  PictureCache(std::string folder, Trace& trace);
+
+  // A file that is missing or is no PNG is reported, and gives a picture without size.
+  PictureRef get(const std::string& name);
+  // Lets go of every picture that no node holds.
+  void purge();
+
+ private:
+  std::string folder_;
+  Trace& trace_;
+  std::unordered_map<std::string, PictureRef> pictures_;
+};
+
+}  // namespace daycare
