@@ -4,6 +4,7 @@
 
 #include "bake/art/pictures.h"
 #include "bake/files.h"
+#include "bake/sound/sounds.h"
 
 namespace bake {
 namespace {
@@ -54,6 +55,7 @@ void planFinishedFiles(const fs::path& assets, Plan& plan) {
 
 Plan planEverything(const fs::path& assets) {
   Plan plan;
+  planSounds(assets / "sound", plan);
   planPictures(assets / "art", plan);
   planParticles(assets / "particles", plan);
   plan.attempt([&] { planFonts(plan); });

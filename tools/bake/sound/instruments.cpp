@@ -14,9 +14,9 @@ const std::map<std::string, int> kPrograms = {
 
 // General MIDI percussion keys.
 const std::map<std::string, int> kDrums = {
-    {"bass-drum", 36},  {"side-stick", 37}, {"snare", 38},      {"large-tom", 45},      {"hi-hat", 46},
-    {"cymbal", 49},     {"small-tom", 50},  {"tambourine", 54}, {"high-bongo", 60},     {"low-bongo", 61},
-    {"maracas", 70},    {"high-block", 76}, {"low-block", 77},  {"triangle", 81},
+    {"bass-drum", 36}, {"side-stick", 37}, {"snare", 38},      {"large-tom", 45},  {"hi-hat", 46},
+    {"cymbal", 49},    {"small-tom", 50},  {"tambourine", 54}, {"high-bongo", 60}, {"low-bongo", 61},
+    {"maracas", 70},   {"high-block", 76}, {"low-block", 77},  {"triangle", 81},
 };
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace bake {
 namespace {
 
 constexpr double kLoudnessDecibels = -15;
-constexpr double kPeakDecibels = -2.5;      // Leaves room for the overshoot that MP3 adds.
-constexpr double kWorkingDecibels = -18;    // SoX clips between effects, so it is handed quiet sound.
+constexpr double kPeakDecibels = -2.5;    // Leaves room for the overshoot that MP3 adds.
+constexpr double kWorkingDecibels = -18;  // SoX clips between effects, so it is handed quiet sound.
 constexpr double kSilenceDecibels = -80;
 constexpr double kAttackSeconds = 0.001;
 constexpr double kReleaseSeconds = 0.01;

@@ -1,10 +1,10 @@
 #include "bake/sound/recipe.h"
 
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "bake/files.h"
 #include "bake/job.h"
 #include "bake/sound/instruments.h"
 
@@ -46,8 +46,7 @@ std::string replaced(std::string text, const std::string& mark, const std::strin
 }
 
 std::vector<Entry> readEntries(const fs::path& table) {
-  std::ifstream file(table);
-  if (!file) throw BakeError(table, "", "cannot be read");
+  std::istringstream file(readFile(table));
   std::vector<Entry> entries;
   for (std::string text; std::getline(file, text);) {
     const Line line = splitOffFirstWord(text);
@@ -122,9 +121,9 @@ class RecipeReader {
   }
 
   std::string readScore(const std::string& name) {
-    std::ifstream file(table_.parent_path() / name);
-    if (!file) fail("cannot read the score '" + name + "'");
-    const std::string score(std::istreambuf_iterator<char>(file), {});
+    const fs::path file = table_.parent_path() / name;
+    if (!fs::is_regular_file(file)) fail("there is no score '" + name + "'");
+    const std::string score = readFile(file);
     recipe_.fingerprint += score;
     return score;
   }

@@ -7,8 +7,9 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "bake/files.h"
 
 namespace bake {
 namespace {
@@ -27,14 +28,17 @@ Words joined(std::initializer_list<Words> parts) {
   return all;
 }
 
-std::string contentsOf(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 void save(const std::string& path, std::string_view bytes) {
   std::ofstream file(path, std::ios::binary);
   if (!(file << bytes << std::flush)) throw std::runtime_error("cannot write " + path);
+}
+
+// Unpacking the font's samples takes far longer than playing them, so it is loaded without the usual
+// piano and drum kit. A tune chooses its own programs, but never the kit.
+std::string fontCommands(const std::string& abcTune) {
+  const bool hasDrums = abcTune.find("%%MIDI drum") != std::string::npos ||
+                        abcTune.find("%%MIDI channel 10") != std::string::npos;
+  return std::string("load ") + kSoundFont + " 0\n" + (hasDrums ? "prog 9 0\n" : "");
 }
 
 // abc2midi and FluidSynth report most faults and then exit as though all were well.
@@ -52,9 +56,7 @@ Samples Studio::play(const std::string& abcTune) const {
   save(file("tune.abc"), abcTune);
   rejectComplaints("abc2midi", run({"abc2midi", file("tune.abc"), "-o", file("tune.mid")}));
 
-  // Unpacking the font's samples takes far longer than playing them, so only the instruments that the
-  // tune chooses are loaded. Loading it by a command, and with no reset, spares even the default piano.
-  save(file("commands"), std::string("load ") + kSoundFont + " 0\n");
+  save(file("commands"), fontCommands(abcTune));
   const Words settings = splitWords(
       "-niq -R 0 -C 0 -O float -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 "
       "-o player.reset-synth=0 -o synth.default-soundfont=");
@@ -116,7 +118,7 @@ std::string Studio::run(Words command) const {
 
   int status = 0;
   const bool succeeded = waitpid(child, &status, 0) == child && status == 0;
-  const std::string output = contentsOf(log);
+  const std::string output = readFile(log);
   if (!succeeded) throw std::runtime_error(command[0] + " failed: " + output.substr(0, output.find('\n')));
   return output;
 }
