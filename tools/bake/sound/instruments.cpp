@@ -9,7 +9,7 @@ namespace {
 const std::map<std::string, int> kPrograms = {
     {"piano", 0},    {"celesta", 8},    {"glockenspiel", 9}, {"music-box", 10}, {"vibraphone", 11},
     {"marimba", 12}, {"xylophone", 13}, {"pizzicato", 45},   {"harp", 46},      {"strings", 48},
-    {"trumpet", 56}, {"saxophone", 65}, {"flute", 73},       {"ocarina", 79},   {"kalimba", 108},
+    {"trumpet", 56}, {"saxophone", 66}, {"flute", 73},       {"ocarina", 79},   {"kalimba", 108},
 };
 
 // General MIDI percussion keys.
