@@ -103,7 +103,7 @@ std::string valueOf(std::string_view placeholder, const Values& values) {
   // Adding zero turns -0 into 0.
   const double rounded = std::round(Arithmetic(placeholder, values).result() * 1000) / 1000 + 0.0;
   char digits[32];
-  return {digits, std::to_chars(digits, std::end(digits), rounded).ptr};
+  return {digits, std::to_chars(digits, std::end(digits), rounded, std::chars_format::general, 15).ptr};
 }
 
 }  // namespace
