@@ -49,9 +49,19 @@ void Director::replaceAllScenes(SceneFactory next, double fadeSeconds) {
   changes_.push_back({Change::kReplaceAll, std::move(next), fadeSeconds});
 }
 
-void Director::pushScene(SceneFactory next) { changes_.push_back({Change::kPush, std::move(next)}); }
+void Director::pushScene(SceneFactory next) {
+  if (!replacingAll()) changes_.push_back({Change::kPush, std::move(next)});
+}
 
-void Director::popScene() { changes_.push_back({Change::kPop}); }
+void Director::popScene() {
+  if (!replacingAll()) changes_.push_back({Change::kPop});
+}
+
+// A scene that is being left may still ask for a push or a pop in its last tick, which would hit its
+// successor.
+bool Director::replacingAll() const {
+  return !changes_.empty() && changes_.back().kind == Change::kReplaceAll;
+}
 
 void Director::tick() {
   if (paused_ || ended_) return;

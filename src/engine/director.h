@@ -91,6 +91,7 @@ class Director {
 
   void destroyLater(std::unique_ptr<Node> node) { removed_.push_back(std::move(node)); }
   bool noteNewAction(Node& node);
+  bool replacingAll() const;
   void dispatchInput();
   void advanceScene();
   void collectBusy(Node& node);

@@ -6,8 +6,6 @@
 namespace daycare {
 namespace {
 
-constexpr double kSwitchedOnVolume = 0.5;
-
 Application* current = nullptr;
 
 void writeFirstLaunchDefaults(Store& store) {

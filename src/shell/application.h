@@ -6,12 +6,13 @@
 #include <string>
 #include <typeindex>
 
+#include "bridge/remote_order.h"
 #include "engine/director.h"
 #include "shell/screen_fit.h"
 
 namespace daycare {
 
-inline constexpr int Total_Level = 14;
+inline constexpr double kSwitchedOnVolume = 0.5;
 
 // The scene factory of each ActivityId, 1 to Total_Level.
 using ActivityTable = std::array<SceneFactory, Total_Level + 1>;
@@ -31,6 +32,8 @@ struct PlayState {
   bool isFirstTime = false;   // the music loop has been started
   bool isMusicOn = true;
   bool isSoundOn = true;
+  int which_phase = 0;  // the list position of the activity that runs or is about to
+  std::array<int, Total_Level + 1> FireLevelValue{};  // the ActivityId at each list position; 0 for none
 };
 
 // The game as a whole. It owns all that outlives a scene, so a new application is a fresh game.

@@ -23,6 +23,9 @@ struct ScreenFit {
 // of the margins around that area.
 Point layerOffset();
 
+// How far the menus move up on a tall screen: most of the way, but clear of a notch.
+inline float headroom() { return layerOffset().y / 1.5F; }
+
 // Points of the design area that keep their distance from an edge of the screen, whatever its shape.
 inline Point fromLeft(double x, double y) { return {x - layerOffset().x, y}; }
 inline Point fromRight(double x, double y) { return {x + layerOffset().x, y}; }

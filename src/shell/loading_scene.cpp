@@ -1,0 +1,53 @@
+#include "shell/loading_scene.h"
+
+#include <utility>
+
+#include "bridge/java_calls.h"
+#include "shell/activity_order.h"
+#include "shell/activity_strip.h"
+#include "shell/music.h"
+
+namespace daycare {
+
+NewLodingScreen::NewLodingScreen() {
+  restartBackgroundMusic();
+  audio().stopAllEffects();
+  loader_.run(forever(animate(0.3, frames("LodingS_%d.png", 1, 4))));
+  bar_.setPosition(barBack_.centre());
+  videoButton_.run(pulsing(0.9, 1, 0.5));
+  moreGamesButton_.run(pulsing(0.7, 0.8, 0.5));
+  layer_.add<PopupLevel>([this] { unschedule("advanceBar"); });
+  schedule("advanceBar", 0.1, 2.1, [this] { advanceBar(); });
+  setTouchEnabled(true);
+}
+
+void NewLodingScreen::advanceBar() {
+  const double percent = bar_.percent();
+  if (percent > 50 && app().state.RateUsManage && !std::exchange(reviewAsked_, true)) AdSponsor::RateGame();
+  if (percent < 100) {
+    bar_.setPercent(percent + 1);
+  } else {
+    startNextActivity();
+  }
+}
+
+void NewLodingScreen::startNextActivity() {
+  unschedule("advanceBar");
+  if (!chooseNextActivity()) return;
+  // This one key goes by the activity's id, not by its position.
+  setViewDone(app().state.FireLevelValue[app().state.which_phase], false);
+  logActivity(Moment::kStart);
+  ReplaceView();
+}
+
+bool NewLodingScreen::onTouchesBegan(const Touch& touch) {
+  if (lock_.engaged()) return false;
+  if (videoButton_.isUnder(touch)) {
+    lock_.press(videoButton_, 1, {0.5, 0.6}, openVideoChannel);
+  } else if (moreGamesButton_.isUnder(touch)) {
+    lock_.press(moreGamesButton_, 1, {0.7, 0.8}, Plovix::showMoreApps);
+  }
+  return true;
+}
+
+}  // namespace daycare
