@@ -14,20 +14,26 @@ class Store {
 
   bool getBool(const std::string& key) const;
   int getInt(const std::string& key) const;
-  void setBool(const std::string& key, bool value);
-  void setInt(const std::string& key, int value);
+  void setBool(const std::string& key, bool value) { set(key, value); }
+  void setInt(const std::string& key, int value) { set(key, value); }
 
   // Asks for the values to be saved when the tick ends.
   void flush() { flushAsked_ = true; }
   void saveIfFlushed();
-  // Writes the file now, if anything has changed.
+  // Writes the file now, if anything has changed. After a failure the next save tries again.
   void save();
 
  private:
+  using Value = std::variant<bool, int>;
+
+  void load();
+  void set(const std::string& key, Value value);
+
   std::string file_;
-  std::map<std::string, std::variant<bool, int>> values_;
+  std::map<std::string, Value> values_;
   bool changed_ = false;
   bool flushAsked_ = false;
+  bool failing_ = false;  // and we have said so
 };
 
 }  // namespace daycare

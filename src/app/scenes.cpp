@@ -1,0 +1,50 @@
+#include "app/scenes.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "shell/activity_list.h"
+#include "shell/activity_picker.h"
+#include "shell/character_selection.h"
+#include "shell/first_loading_scene.h"
+#include "shell/home_screen.h"
+#include "shell/loading_scene.h"
+
+namespace daycare {
+
+const std::vector<SceneEntry>& allScenes() {
+  // One line a screen: {"PottyView", 4, PottyView::createScene},
+  static const std::vector<SceneEntry> kScenes{
+      // The shell.
+      {"NewLevelScreen", 0, NewLevelScreen::createScene},
+      {"PlayareaPopupLevel", 0, PlayareaPopupLevel::createScene},
+      {"CharcterSelection", 0, CharcterSelection::createScene},
+      {"lodingScreenStart", 0, lodingScreenStart::createScene},
+      {"MainScreen", 0, MainScreen::createScene},
+      {"NewLodingScreen", 0, NewLodingScreen::createScene},
+
+      // The activities and their sub-scenes.
+
+      // Screens that no path of the game opens.
+  };
+  return kScenes;
+}
+
+const SceneEntry& sceneNamed(std::string_view name) {
+  for (const SceneEntry& entry : allScenes()) {
+    if (entry.name == name) return entry;
+  }
+  std::string known;
+  for (const SceneEntry& entry : allScenes()) known.append(" ").append(entry.name);
+  throw std::invalid_argument("there is no scene '" + std::string(name) + "'; the scenes are:" + known);
+}
+
+ActivityTable activityTable() {
+  ActivityTable table;
+  for (const SceneEntry& entry : allScenes()) {
+    if (entry.activityId != 0) table.at(entry.activityId) = entry.create;
+  }
+  return table;
+}
+
+}  // namespace daycare

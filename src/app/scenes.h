@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "shell/application.h"
+
+namespace daycare {
+
+struct SceneEntry {
+  std::string_view name;  // of its class
+  int activityId;         // 0 for a screen that is no activity
+  SceneFactory create;
+};
+
+inline constexpr std::string_view kFirstScene = "lodingScreenStart";
+
+// Every screen of the game.
+const std::vector<SceneEntry>& allScenes();
+// Throws std::invalid_argument for a name that is not in the list.
+const SceneEntry& sceneNamed(std::string_view name);
+ActivityTable activityTable();
+
+}  // namespace daycare

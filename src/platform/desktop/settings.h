@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace daycare {
+
+// What settings.toml may say. On a phone the app around the game knows these things.
+struct Settings {
+  std::string storeLink;
+  std::string videoLink;
+  std::string moreGamesLink;
+  std::string activityOrder;
+  std::string activityFlags;
+
+  // The defaults if there is no such file, and also, with a message on stderr, if it is malformed.
+  static Settings read(const std::string& file);
+};
+
+}  // namespace daycare
