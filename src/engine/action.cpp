@@ -302,11 +302,11 @@ Action animate(double secondsEach, const std::vector<std::string>& files) {
   return tween(secondsEach * static_cast<double>(files.size()), std::move(book));
 }
 
-Action show() {
+Action appear() {
   return instant([](Node& node) { node.show(); });
 }
 
-Action hide() {
+Action vanish() {
   return instant([](Node& node) { node.hide(); });
 }
 

@@ -58,8 +58,8 @@ Action blink(double seconds, int blinks);
 Action progressTo(double seconds, double percent);                          // for a ProgressBar
 Action animate(double secondsEach, const std::vector<std::string>& files);  // for a Sprite
 
-Action show();
-Action hide();
+Action appear();
+Action vanish();
 Action place(Point at);
 Action removeSelf();
 Action sound(std::string file);

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 namespace daycare {
+
+template <class T>
+concept Number = std::is_arithmetic_v<T>;
 
 // Design units, y up.
 struct Point {
@@ -10,8 +14,8 @@ struct Point {
   float y = 0;
 
   constexpr Point() = default;
-  // Takes doubles, so that whole numbers, floats and sums of both go into braces as they are.
-  constexpr Point(double x, double y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+  // Takes any numbers, so that they go into braces as they are.
+  constexpr Point(Number auto x, Number auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
 
   constexpr Point operator+(Point other) const { return {x + other.x, y + other.y}; }
   constexpr Point operator-(Point other) const { return {x - other.x, y - other.y}; }
@@ -26,7 +30,7 @@ struct Size {
   float height = 0;
 
   constexpr Size() = default;
-  constexpr Size(double width, double height)
+  constexpr Size(Number auto width, Number auto height)
       : width(static_cast<float>(width)), height(static_cast<float>(height)) {}
 
   constexpr Point centre() const { return {width / 2, height / 2}; }

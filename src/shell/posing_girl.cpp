@@ -15,8 +15,8 @@ PosingGirl::PosingGirl(int girl, Point at, const Look& look, int longestPause)
     : Sprite(numbered("MainScreenGirl_%d_1.png", girl)), girl_(girl) {
   arrange(at, look);
   Sprite& eyelids = addSprite(numbered("MainScreenGirlEye_%d_1.png", girl), {146, 208}, {.hidden = true});
-  eyelids.run(forever(delay(kWaitBeforeBlink[girl - 1]), blink(1, 2), daycare::hide(),
-                      delay(randomInt(2, longestPause))));
+  eyelids.run(
+      forever(delay(kWaitBeforeBlink[girl - 1]), blink(1, 2), vanish(), delay(randomInt(2, longestPause))));
 }
 
 void PosingGirl::cheer() { setPicture(numbered("MainScreenGirl_%d_2.png", girl_)); }

@@ -83,7 +83,7 @@ void SettingPanel::CloseSettingPanel() {
   rollAway(HomeButton, 0.25, -2160, {});
   rollTo(MoreGamesButton, 1.15, 0.5, -2880);
   rollTo(PickerButton, 2.3, 0.75, -3600);
-  rollAway(NextButton, 1, -4320, daycare::hide());
+  rollAway(NextButton, 1, -4320, vanish());
 }
 
 Point SettingPanel::besideGear(double gearWidths) const {
