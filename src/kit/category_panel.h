@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scroll_view.h"
+#include "kit/activity_scene.h"
+
+namespace daycare {
+
+// One category's column of thumbnails, item 1 at the bottom.
+class ItemList : public ScrollView {
+ public:
+  ItemList(Size frame, const std::vector<std::string>& thumbnails, double gap);
+
+  void shut();
+  // Pops open and rolls from its last items to its first.
+  void rollOpen();
+  // The number of the item that shows under the finger, or 0.
+  int itemUnder(const Touch& touch) const;
+  const std::vector<Sprite*>& items() const { return items_; }
+
+ private:
+  std::vector<Sprite*> items_;
+};
+
+// Dressing or decorating by category: a strip of categories, a list of items for each, and a button that
+// appears once every category has been tried. Categories and items count from 1.
+class CategoryPanel {
+ public:
+  struct Choice {
+    int category;
+    int item;
+    Point tappedAt;
+  };
+
+  struct Setup {
+    std::string strip;
+    bool stripWaitsBelow = true;     // until slideIn()
+    std::string categoryThumbnails;  // a pattern with the category
+    double firstX = 80;
+    double spacing = 98;
+    std::vector<int> itemCounts;
+    std::string itemThumbnails;  // a pattern with the category and the item
+    double itemGap = 5;
+    std::string listFrame = "BCVSubPenal.png";
+    double doneScale = 1.3;
+
+    std::function<void(const Choice&)> onChosen;   // at the tap: send a copy flying with flyCopy
+    std::function<void(const Choice&)> onApplied;  // 0.4 s later: show the item and its particles
+    Callback onLeaving;  // the done button has been pressed and the panels slide away
+    Callback onDone;     // 0.5 s after that
+  };
+
+  CategoryPanel(ActivityScene& scene, Setup setup);
+
+  // Brings the strip up and has the hand tap its first category.
+  void slideIn(int handRotation = 0);
+  // A copy of a picture flies to a place in 0.4 s, growing to full size, and vanishes.
+  Sprite& flyCopy(const std::string& picture, Point from, Point to);
+
+ private:
+  struct Category {
+    Sprite& thumbnail;
+    Sprite& tick;
+    ItemList& list;
+    bool applied = false;
+  };
+
+  void addCategory(int number);
+  Category& open() { return categories_[openCategory_ - 1]; }
+  void openCategory(int number);
+  void ThumbEnteryEffect();
+  void listReady();
+  void tapList(const Touch& touch);
+  void DressupTap(const Choice& choice);
+  void ItemComplateChack();
+  void leave();
+
+  ActivityScene& scene_;
+  Setup setup_;
+  Sprite& strip_;
+  ParticleSystem& tickStars_;
+  Sprite& frame_;
+  Sprite& doneButton_;
+  std::vector<Category> categories_;
+  int openCategory_ = 0;
+  int selectedItem_ = 0;
+  bool listHinted_ = false;
+};
+
+}  // namespace daycare

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/particles.h"
+#include "engine/sprite.h"
+#include "kit/conventions.h"
+
+namespace daycare {
+
+// The bobbing arrow over the place where the held item belongs.
+class TargetArrow : public Sprite {
+ public:
+  TargetArrow();
+  void pointAt(Point target);
+};
+
+// Stands, unseen, for the finger or a tool's tip: its box is the tolerance of every contact.
+class HitProbe : public Sprite {
+ public:
+  static constexpr const char* kPicture = "SurgeryMainScreenSoundOFF.png";
+
+  explicit HitProbe(const std::string& picture = kPicture);
+
+  // Goes to the finger, plus an offset in its parent's space.
+  void follow(const Touch& touch, Point offset = {});
+  // The target may lie anywhere in the scene.
+  bool meets(const Node& target) const;
+  void park() { setPosition(OffscreenPoint); }
+};
+
+// Carries a tool's look under the finger while the tool itself is hidden.
+class DragProxy : public Sprite {
+ public:
+  explicit DragProxy(const std::string& picture = {});
+  void park() { setPosition(OffscreenPoint); }
+};
+
+// A grey copy of the held piece at its slot. Any sprite can be one.
+struct DropGuide {
+  static constexpr Color kGrey{150, 150, 150};
+
+  static void showAt(Sprite& guide, Point slot, bool pulses = true);
+  // Stops the pulse and gives the sprite its colour and size back.
+  static void clear(Sprite& guide);
+};
+
+// One of three bursts of sparkles, drawn at random.
+class SparkleBurst {
+ public:
+  SparkleBurst(Node& parent, int globalZ);
+  void ToolParticalStart(Point at);
+
+ private:
+  std::array<ParticleSystem*, 3> bursts_{};
+};
+
+}  // namespace daycare
