@@ -54,6 +54,7 @@ endfunction()
 # daycare_tests(NAME FOLDER [libraries...]): one test program, build/tests/NAME, from the sources below FOLDER.
 function(daycare_tests name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "_play\\.cpp$")
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_compile_options(${name} PRIVATE -O0)

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "activities/care/potty.h"
 #include "shell/activity_list.h"
 #include "shell/activity_picker.h"
 #include "shell/character_selection.h"
@@ -13,7 +14,6 @@
 namespace daycare {
 
 const std::vector<SceneEntry>& allScenes() {
-  // One line a screen: {"PottyView", 4, PottyView::createScene},
   static const std::vector<SceneEntry> kScenes{
       // The shell.
       {"NewLevelScreen", 0, NewLevelScreen::createScene},
@@ -24,6 +24,7 @@ const std::vector<SceneEntry>& allScenes() {
       {"NewLodingScreen", 0, NewLodingScreen::createScene},
 
       // The activities and their sub-scenes.
+      {"PottyView", 4, PottyView::createScene},
 
       // Screens that no path of the game opens.
   };

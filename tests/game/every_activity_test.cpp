@@ -1,0 +1,65 @@
+// What holds for every activity that has a play-through.
+#include <gmock/gmock.h>
+
+#include "shell/application.h"
+#include "support/play_through.h"
+#include "support/random_touches.h"
+
+namespace daycare {
+namespace {
+
+using testing::IsEmpty;
+
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const PlayThrough* playThrough : PlayThrough::all()) names.push_back(playThrough->scene);
+  return names;
+}
+
+std::string whereStuck(Child& child) {
+  const std::string shot = testing::TempDir() + child.scene() + "-stuck.png";
+  child.shot(shot);
+  return "stuck after \"" + child.currentStep() + "\": see " + shot;
+}
+
+class EveryActivity : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryActivity, IsFinishedByEachGirlOnEachScreen) {
+  std::uint64_t seed = 0;
+  for (const Size screen : kScreens) {
+    for (int girl = 1; girl <= 4; ++girl) {
+      SCOPED_TRACE(testing::Message()
+                   << "girl " << girl << ", width " << screen.width << ", seed " << seed + 1);
+      Child child({.window = screen, .seed = ++seed, .girl = girl, .start = GetParam()});
+      ASSERT_TRUE(playToTheEnd(child)) << whereStuck(child);
+      child.wait(1.5);
+      EXPECT_TRUE(child.sees("SettingItem1.png") && child.sees("SettingItem5.png")) << "no next button";
+      EXPECT_THAT(child.texts(Trace::Kind::kMissing), IsEmpty());
+    }
+  }
+}
+
+TEST_P(EveryActivity, CanBeFinishedAfterRandomTouches) {
+  for (int seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Child child(
+        {.window = kScreens[seed % 3], .seed = 100U + seed, .girl = 1 + seed % 4, .start = GetParam()});
+    RandomTouches touches(child, seed);
+    for (int gestures = 0; gestures < 3 * seed * seed; ++gestures) touches.act();
+    child.up();
+
+    const auto finished = [&] { return child.heard("ViewComplateSound.mp3"); };
+    ASSERT_TRUE(finished() || playToTheEnd(child)) << whereStuck(child);
+    const auto wayOut = [&] {
+      return app().state.IsQuitBool || child.sees("SettingItem1.png") || !child.activity();
+    };
+    EXPECT_TRUE(child.waitUntil(wayOut, 30)) << "the panel stays hidden";
+    EXPECT_THAT(child.texts(Trace::Kind::kMissing), IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryActivity, testing::ValuesIn(sceneNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace daycare

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/activity_scene.h"
+#include "replay/driver.h"
+
+namespace daycare {
+
+// The driver with a child's eyes: she sees the hand, the arrow and what is armed, and acts on them.
+// Points are in the design area.
+class Child : public Driver {
+ public:
+  using Driver::Driver;
+
+  // --- What the screen offers. A '*' in a file name stands for anything.
+  std::vector<SpriteInfo> all(const std::string& file, std::optional<int> tag = {}) const;
+  // The frontmost such sprite that can be seen.
+  std::optional<SpriteInfo> sees(const std::string& file, std::optional<int> tag = {}) const;
+  std::optional<SpriteInfo> armed(const std::string& file, int tag = kArmed) const { return sees(file, tag); }
+  // The middle of what shows of a sprite: where she would touch it.
+  Point middle(const SpriteInfo& sprite) const;
+  std::optional<HintHand::Hint> hint() const;
+  std::optional<Point> arrow() const;
+  ActivityScene* activity() const;
+  bool mayTouch() const;
+  bool heard(const std::string& sound) const { return count(Trace::Kind::kSound, sound) > 0; }
+
+  // --- What she does. Each move ends with the finger lifted.
+  // Exactly what the hand shows: a tap, a slide that lingers a second at its end, or rubbing to and fro.
+  void followHint();
+  // Along the points in turn, lingering at the last, until the game takes the item from her.
+  void carry(const std::vector<Point>& way);
+  // To wherever the arrow appears, less the way from the finger to the tool's tip.
+  void carryToArrow(Point from, Point tip = {});
+  // Holds what is at `from` and rubs at the point that `where` names, until it names none or the game takes
+  // over.
+  void rubWhile(Point from, const std::function<std::optional<Point>()>& where);
+  void rubAt(Point from, Point spot);
+
+  // Names what she is about to do. The tour takes its pictures by it, and failures say it.
+  void step(const std::string& name);
+  const std::string& currentStep() const { return step_; }
+  // Asks the tour for one more picture.
+  void look(const std::string& name) const;
+  std::function<void(const std::string& name)> onLook;
+
+ private:
+  bool holding() const;
+  void travel(Point from, Point to);
+  void linger(Point at, int moves);
+  void lookOnceInHand();
+
+  std::string step_;
+  bool seenInHand_ = true;
+};
+
+}  // namespace daycare

@@ -1,0 +1,92 @@
+#include "tour/tour.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "app/scenes.h"
+#include "bake/art/contact_sheet.h"
+#include "support/play_through.h"
+
+namespace daycare {
+namespace {
+
+namespace fs = std::filesystem;
+
+// While the child only watches, a picture is taken this often.
+constexpr double kWatchingSeconds = 3.5;
+constexpr int kContactCell = 420;
+
+// The pictures of one scene: build/tour/SCENE/NN-step.png, and all of them on build/tour/SCENE.png.
+class Album {
+ public:
+  Album(Child& child, const std::string& scene) : child_(child), folder_(fs::path(TOUR_DIR) / scene) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+
+  void take(std::string name) {
+    std::ranges::replace(name, ' ', '-');
+    std::erase_if(name, [](char letter) { return letter == ',' || letter == '/'; });
+    const std::string number = std::to_string(1001 + shots_.size()).substr(1);
+    shots_.push_back(folder_ / (number + "-" + name + ".png"));
+    child_.shot(shots_.back());
+    takenAt_ = child_.time();
+  }
+
+  bool overdue() const { return child_.time() - takenAt_ >= kWatchingSeconds; }
+
+  fs::path close() const {
+    const fs::path sheet = fs::path(folder_).concat(".png");
+    bake::writeContactSheet(shots_, kContactCell, sheet);
+    return sheet;
+  }
+
+ private:
+  Child& child_;
+  fs::path folder_;
+  std::vector<fs::path> shots_;
+  double takenAt_ = 0;
+};
+
+bool visit(const std::string& scene, const TourOptions& options) {
+  Child child({.window = options.window, .seed = options.seed, .girl = options.girl, .start = scene});
+  Album album(child, scene);
+  bool fine = true;
+  if (PlayThrough::of(scene) != nullptr) {
+    child.onLook = [&](const std::string& name) { album.take(name); };
+    child.afterTick = [&] {
+      if (album.overdue() && child.time() < 400) album.take("later");
+    };
+    fine = playToTheEnd(child);
+    child.afterTick = {};
+    child.wait(1.2);
+    album.take(fine ? "done" : "stuck");
+    if (!fine) std::cout << scene << " is stuck at: " << child.currentStep() << '\n';
+  } else {
+    for (const auto& [name, after] : {std::pair{"opening", 0.8}, {"open", 2.2}, {"later", 4.0}}) {
+      child.wait(after);
+      album.take(name);
+    }
+  }
+  for (const std::string& file : child.texts(Trace::Kind::kMissing)) {
+    std::cout << scene << " misses " << file << '\n';
+    fine = false;
+  }
+  std::cout << album.close().string() << std::endl;
+  return fine;
+}
+
+}  // namespace
+
+bool tour(const TourOptions& options) {
+  std::vector<std::string> scenes = options.scenes;
+  if (scenes.empty()) {
+    for (const SceneEntry& entry : allScenes()) scenes.emplace_back(entry.name);
+  }
+  bool fine = true;
+  for (const std::string& scene : scenes) fine &= visit(scene, options);
+  return fine;
+}
+
+}  // namespace daycare
