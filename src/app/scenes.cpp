@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activities/care/potty.h"
+#include "activities/play/mini_games.h"
 #include "shell/activity_list.h"
 #include "shell/activity_picker.h"
 #include "shell/character_selection.h"
@@ -25,6 +26,7 @@ const std::vector<SceneEntry>& allScenes() {
 
       // The activities and their sub-scenes.
       {"PottyView", 4, PottyView::createScene},
+      {"MiniGameView", 9, MiniGameView::createScene},
 
       // Screens that no path of the game opens.
   };

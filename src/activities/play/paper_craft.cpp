@@ -47,7 +47,7 @@ void PaperCraft::ArrowAnimation() {
   const Fold& fold = nextFold();
   swipeArea_.arrange(fold.arrowStart, {.scale = 2.5, .rotation = fold.arrowRotation, .hidden = true});
   foldArrow_.arrange(fold.arrowStart, {.rotation = fold.arrowRotation, .hidden = true});
-  foldArrow_.run(delay(0.7), daycare::show(), forever(moveTo(1, fold.arrowEnd), place(fold.arrowStart)));
+  foldArrow_.run(delay(0.7), appear(), forever(moveTo(1, fold.arrowEnd), place(fold.arrowStart)));
 }
 
 void PaperCraft::startSwipe() {
