@@ -23,7 +23,8 @@ PaperCraft::PaperCraft(ActivityScene& hub, std::function<void(int design)> onMad
       onMade_(std::move(onMade)),
       paper_(addSprite(pictureAfter(0), kScreenCentre)),
       paintedFigure_(addSprite(pictureAfter(foldCount() + 1), kScreenCentre, {.opacity = 0})),
-      brush_(addSprite("CraftMiniGameBrush.png", kBrushAway)),
+      // Hidden while it waits: below a popup that is still small, it would be in view.
+      brush_(addSprite("CraftMiniGameBrush.png", kBrushAway, {.hidden = true})),
       foldArrow_(addSprite(kArrowPicture, {}, {.hidden = true})),
       swipeArea_(addSprite(kArrowPicture, {}, {.hidden = true})) {}
 
@@ -81,7 +82,7 @@ void PaperCraft::makeFold() {
     return;
   }
   hub().gestures().withdraw(swipeArea_);
-  brush_.run(slideIn(0.3, kBrushHome), [this] { offerBrush(); });
+  brush_.run(appear(), slideIn(0.3, kBrushHome), [this] { offerBrush(); });
 }
 
 void PaperCraft::offerBrush() {
@@ -115,7 +116,7 @@ void PaperCraft::finishPainting() {
   playSound("Sparkle68.mp3");
   hub().panel().play_vocal();
   brush_.setGlobalZ(0);
-  brush_.run(moveTo(0.3, kBrushHome), delay(0.3), moveTo(0.3, kBrushAway), [this] {
+  brush_.run(moveTo(0.3, kBrushHome), delay(0.3), moveTo(0.3, kBrushAway), vanish(), [this] {
     onMade_(CraftDesign);
     solved();
   });

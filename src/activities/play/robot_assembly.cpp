@@ -47,7 +47,7 @@ void RobotAssembly::addPart(int number) {
 }
 
 void RobotAssembly::enter() {
-  tray_.run(slideIn(0.3, fromBottom(320, 100)), [this] { dealFirstParts(); });
+  tray_.run(appear(), slideIn(0.3, fromBottom(320, 100)), [this] { dealFirstParts(); });
 }
 
 void RobotAssembly::dealFirstParts() {

@@ -22,7 +22,7 @@ class RobotAssembly : public MiniGamePopup {
   Callback onAssembled_;
   Sprite& backdrop_ = addSprite("RobbatMatchBg.png", kScreenCentre);
   Sprite& trunk_ = addSprite("RobbatPopupMain.png", {310, 625}, {.z = 2});
-  Sprite& tray_ = addSprite("RobbatPopupPanel.png", {320, -600});
+  Sprite& tray_ = addSprite("RobbatPopupPanel.png", {320, -600}, {.hidden = true});
   std::vector<Piece> parts_;
   int GameCount = 0;  // parts fitted
 };

@@ -5,6 +5,8 @@ namespace {
 
 constexpr const char* kFoldArrow = "Dyper_Animation_Arrow.png";
 
+std::string nameOf(const Child::SpriteInfo& sprite) { return sprite.file.substr(0, sprite.file.rfind('.')); }
+
 void fitPart(Child& child) {
   for (int part = 1; part <= 7; ++part) {
     const auto thumbnail = child.armed(numbered("RobbatSPPenalThumb_%d.png", part));
@@ -44,12 +46,12 @@ void followFoldArrow(Child& child) {
 }
 
 void craft(Child& child) {
-  if (const auto brush = child.armed("CraftMiniGameBrush.png"); brush && child.hint()) {
+  if (child.armed("CraftMiniGameBrush.png") && child.hint()) {
     child.step("paint");
     return child.rubAt(child.hint()->from, child.hint()->to);
   }
   if (!child.sees(kFoldArrow)) return;
-  child.step("fold " + child.sees("PaperCraftIm_*").value().file);
+  child.step("fold " + nameOf(child.sees("PaperCraftIm_*").value()));
   child.hint() ? child.followHint() : followFoldArrow(child);
 }
 
@@ -58,7 +60,7 @@ void play(Child& child) {
   if (child.sees("ColorMatchBgBoard.png")) return drawLine(child);
   if (child.sees("CraftMiniGameBG.png")) return craft(child);
   if (const auto item = child.armed("MiniGame*"); item && child.hint()) {
-    child.step("open " + item->file);
+    child.step("open " + nameOf(*item));
     child.followHint();
   }
 }
