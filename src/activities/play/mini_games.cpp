@@ -20,20 +20,12 @@ MiniGameView::MiniGameView()
       pairsOnBoard_(colours_.layOut(board_, kSmallBoard)),
       craftPaper_(uiLayer().addSprite("MiniGamePaperCraft.png", {178, 313})),
       finishedCraft_(uiLayer().addSprite("MiniGamePaperCraft_1.png", {168, 337}, {.hidden = true})),
-      chain_(*this, {
-                        {robot_, {516, 511}, [this]() -> auto& { return RabbatPopupOpen();
-}  // namespace daycare
-, &robot_
-}
-, {board_, {168, 611}, [this]() -> auto& {return ColorMatchPopupOpen();
-}
-}
-, {craftPaper_, {198, 291}, [this]() -> auto& {return CraftPopupOpen();
-}
-, &finishedCraft_
-}
-,
-}) {
+      chain_(*this, {{robot_, {516, 511}, std::bind_front(&MiniGameView::RabbatPopupOpen, this), &robot_},
+                     {board_, {168, 611}, std::bind_front(&MiniGameView::ColorMatchPopupOpen, this)},
+                     {craftPaper_,
+                      {198, 291},
+                      std::bind_front(&MiniGameView::CraftPopupOpen, this),
+                      &finishedCraft_}}) {
   robot_.addSprite("MiniGameViewRobetSedow.png", robot_.centre(), {.z = -1});
 }
 
