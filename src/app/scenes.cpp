@@ -5,6 +5,7 @@
 
 #include "activities/care/potty.h"
 #include "activities/play/mini_games.h"
+#include "activities/play/craft_puzzles.h"
 #include "shell/activity_list.h"
 #include "shell/activity_picker.h"
 #include "shell/character_selection.h"
@@ -27,6 +28,7 @@ const std::vector<SceneEntry>& allScenes() {
       // The activities and their sub-scenes.
       {"PottyView", 4, PottyView::createScene},
       {"MiniGameView", 9, MiniGameView::createScene},
+      {"MiniGameView1", 13, MiniGameView1::createScene},
 
       // Screens that no path of the game opens.
   };
