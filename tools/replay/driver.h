@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/sprite.h"
 #include "engine/trace.h"
 #include "platform/headless/headless_sound.h"
+#include "shell/application.h"
 
 namespace daycare {
 
@@ -25,6 +27,7 @@ class Driver {
     std::string start;   // a scene's class, opened as though the child had come through the home screen
     SceneFactory scene;  // a test's own scene instead
     std::string assets;  // another folder than the baked one
+    std::optional<ActivityTable> activities;  // a test's stand-ins for the real ones
   };
 
   struct Line {
