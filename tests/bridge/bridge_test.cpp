@@ -68,7 +68,8 @@ TEST_F(Bridge, CallsEachMethodOnItsOwnClass) {
 TEST_F(Bridge, AcceptsAWellFormedOrder) {
   std::string manyMore;
   for (int extra = 15; extra < 5000; ++extra) manyMore += "," + std::to_string(extra);
-  for (const std::string& order : {"14" + kTail, "14" + kTail + ",", "014" + kTail, "\t14_\xC3\xA9" + kTail, "14" + kTail + manyMore}) {
+  for (const std::string& order :
+       {"14" + kTail, "14" + kTail + ",", "014" + kTail, "\t14_\xC3\xA9" + kTail, "14" + kTail + manyMore}) {
     EXPECT_EQ(positionsFor(order, repeated("true,", 5000)), kReversed) << order.substr(0, 60);
   }
 }
@@ -94,7 +95,8 @@ TEST_F(Bridge, AMalformedOrderListsEverythingInTheDefaultOrderWhateverTheFlags) 
       "\0\xFF"s + kTail,
       repeated(",", 100000),
   };
-  for (const std::string& order : kMalformed) EXPECT_EQ(positionsFor(order, "true,false"), kDefaults) << order.substr(0, 60);
+  for (const std::string& order : kMalformed)
+    EXPECT_EQ(positionsFor(order, "true,false"), kDefaults) << order.substr(0, 60);
 }
 
 TEST_F(Bridge, OnlyTheExactWordListsAnActivityAndTheOthersKeepTheirPositions) {
@@ -103,7 +105,8 @@ TEST_F(Bridge, OnlyTheExactWordListsAnActivityAndTheOthersKeepTheirPositions) {
 }
 
 TEST_F(Bridge, FlagsThatListNothingKeepEverything) {
-  for (const std::string& flags : {""s, repeated("false,", 14) + "true"}) EXPECT_EQ(positionsFor("14" + kTail, flags), kReversed);
+  for (const std::string& flags : {""s, repeated("false,", 14) + "true"})
+    EXPECT_EQ(positionsFor("14" + kTail, flags), kReversed);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST(LoadingScene, AStripTapJustBeforeTheBarFillsStartsOneActivity) {
   game.tapOn(thumbnailOf(2), 2);
   EXPECT_EQ(game.activityId(), 2);
   EXPECT_EQ(LevelValue(9), 0);
-  EXPECT_THAT(game.texts(Kind::kEvent), ElementsAre("level_complete_Park_Tindravel", "level_start_FoodMaking_Tindravel"));
+  EXPECT_THAT(game.texts(Kind::kEvent),
+              ElementsAre("level_complete_Park_Tindravel", "level_start_FoodMaking_Tindravel"));
 }
 
 }  // namespace

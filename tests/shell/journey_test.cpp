@@ -7,7 +7,8 @@ namespace {
 
 using testing::ElementsAre;
 
-void goFromLaunchToList(ShellGame& game, const std::function<void()>& atHome = [] {}) {
+void goFromLaunchToList(
+    ShellGame& game, const std::function<void()>& atHome = [] {}) {
   ASSERT_TRUE(game.waitUntil([&] { return game.scene() == "MainScreen"; }, 30));
   EXPECT_NEAR(game.time(), 22.5, 0.02);
   game.wait(2);
@@ -55,13 +56,14 @@ TEST_P(Journey, LeadsFromFirstLaunchThroughEveryScreen) {
 
   EXPECT_THAT(game.texts(Kind::kScene),
               ElementsAre("lodingScreenStart", "MainScreen", "CharcterSelection", "NewLevelScreen", "StandIn",
-                          "PlayareaPopupLevel", "StandIn", "NewLevelScreen", "StandIn", "NewLodingScreen", "StandIn",
-                          "NewLodingScreen", "StandIn", "StandIn"));
+                          "PlayareaPopupLevel", "StandIn", "NewLevelScreen", "StandIn", "NewLodingScreen",
+                          "StandIn", "NewLodingScreen", "StandIn", "StandIn"));
   EXPECT_THAT(game.texts(Kind::kEvent),
-              ElementsAre("level_start_MainScreen", "level_start_PottyTraining_Tindravel", "level_start_FoodMaking_Tindravel",
-                          "level_exit_FoodMaking_Tindravel", "level_start_FoodMaking_Tindravel",
-                          "level_complete_FoodMaking_Tindravel", "level_start_Birthday_Tindravel",
-                          "level_complete_Birthday_Tindravel", "level_start_Bathing_Tindravel", "level_start_PlayRoom_Tindravel"));
+              ElementsAre("level_start_MainScreen", "level_start_PottyTraining_Tindravel",
+                          "level_start_FoodMaking_Tindravel", "level_exit_FoodMaking_Tindravel",
+                          "level_start_FoodMaking_Tindravel", "level_complete_FoodMaking_Tindravel",
+                          "level_start_Birthday_Tindravel", "level_complete_Birthday_Tindravel",
+                          "level_start_Bathing_Tindravel", "level_start_PlayRoom_Tindravel"));
   EXPECT_EQ(game.count(Kind::kScreen, "MainScreen_Screen"), 1);
   EXPECT_EQ(game.count(Kind::kScreen, "FoodMaking_Tindravel_Screen"), 4);
   EXPECT_THAT(game.texts(Kind::kJava), ElementsAre("Show_Level_call", "Show_Level_call", "FireBaseStutus"));
@@ -75,8 +77,11 @@ TEST_P(Journey, LeadsFromFirstLaunchThroughEveryScreen) {
   EXPECT_EQ(director().sceneCount(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Journey, testing::Values(Size{640, 1136}, Size{1080, 2340}, Size{1536, 2048}),
-                         [](const auto& info) { return numbered("%dx%d", info.param.width, info.param.height); });
+INSTANTIATE_TEST_SUITE_P(Screens, Journey,
+                         testing::Values(Size{640, 1136}, Size{1080, 2340}, Size{1536, 2048}),
+                         [](const auto& info) {
+                           return numbered("%dx%d", info.param.width, info.param.height);
+                         });
 
 TEST(SecondLaunch, KeepsCountsAndTheSoundSwitchAndAsksForAReview) {
   const DataFolder data;

@@ -74,7 +74,8 @@ TEST(Menus, EachButtonLeadsWhereItSays) {
 }
 
 TEST(Menus, OnlyCharacterSelectionTakesTheBackKey) {
-  for (const std::string screen : {"MainScreen", "CharcterSelection", "NewLevelScreen", "PlayareaPopupLevel", "NewLodingScreen"}) {
+  for (const std::string screen :
+       {"MainScreen", "CharcterSelection", "NewLevelScreen", "PlayareaPopupLevel", "NewLodingScreen"}) {
     ShellGame game({.start = screen});
     game.back();
     game.wait(1);
@@ -134,7 +135,8 @@ TEST(PickerAndStrip, OfferTheLeastPlayedFirst) {
   ShellGame game({.start = "NewLevelScreen"});
   for (int position = 1; position <= Total_Level; ++position) {
     constexpr int kFirstCounts[] = {3, 0, 0, 1};
-    director().store().setInt(numbered("LevelPlay%d", position), position <= 4 ? kFirstCounts[position - 1] : 5);
+    director().store().setInt(numbered("LevelPlay%d", position),
+                              position <= 4 ? kFirstCounts[position - 1] : 5);
   }
   game.enter(1);
   game.tapOn(kPicker, 1.5);

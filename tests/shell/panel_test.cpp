@@ -19,7 +19,9 @@ class InActivity : public testing::Test {
   }
 
   // In gear widths from the gear.
-  float placeOf(const char* button) const { return (game.find(button).value().x - game.find(kGear)->x) / kGearWidth; }
+  float placeOf(const char* button) const {
+    return (game.find(button).value().x - game.find(kGear)->x) / kGearWidth;
+  }
 
   ShellGame game{{.start = "NewLevelScreen"}};
   StandIn& activity = game.enter(6);

@@ -81,16 +81,19 @@ void ShellGame::openQuitDialog() {
 
 std::vector<int> ShellGame::thumbnails() const {
   std::vector<SpriteInfo> seen = sprites();
-  std::ranges::sort(seen, {}, [](const SpriteInfo& sprite) { return std::tuple(-sprite.box.top(), sprite.box.left()); });
+  std::ranges::sort(
+      seen, {}, [](const SpriteInfo& sprite) { return std::tuple(-sprite.box.top(), sprite.box.left()); });
   std::vector<int> numbers;
   for (const SpriteInfo& sprite : seen) {
-    if (int number = 0; std::sscanf(sprite.file.c_str(), "LS_Levels_%d", &number) == 1) numbers.push_back(number);
+    if (int number = 0; std::sscanf(sprite.file.c_str(), "LS_Levels_%d", &number) == 1)
+      numbers.push_back(number);
   }
   return numbers;
 }
 
 int ShellGame::shown(const std::string& file) const {
-  return static_cast<int>(std::ranges::count_if(sprites(), [&](const SpriteInfo& sprite) { return sprite.file.starts_with(file); }));
+  return static_cast<int>(std::ranges::count_if(
+      sprites(), [&](const SpriteInfo& sprite) { return sprite.file.starts_with(file); }));
 }
 
 }  // namespace daycare

@@ -46,7 +46,8 @@ struct Driver::Game {
         store(dataFile(options, "progress.toml")),
         application({options.window, options.assets.empty() ? ASSET_DIR : options.assets, options.seed,
                      graphics, sound, host, store, recorder},
-                    options.activities.value_or(activityTable()), {host.settings().storeLink, host.settings().videoLink}) {}
+                    options.activities.value_or(activityTable()),
+                    {host.settings().storeLink, host.settings().videoLink}) {}
 
   Recorder recorder;
   HeadlessGraphics graphics;
