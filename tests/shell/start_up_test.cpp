@@ -10,11 +10,8 @@ TEST(StartUp, CentresTheDesignAreaInAWindowOfAnyShape) {
     Point margins;
     float panelShift;
   } kWindows[] = {
-      {{1280, 2272}, {0, 0}, 0},
-      {{1080, 2340}, {0, 125.33}, 0},
-      {{1536, 2048}, {106, 0}, 0},
-      {{1000, 1000}, {248, 0}, 35},
-      {{1920, 1080}, {689.78, 0}, 35},
+      {{1280, 2272}, {0, 0}, 0},    {{1080, 2340}, {0, 125.33}, 0},  {{1536, 2048}, {106, 0}, 0},
+      {{1000, 1000}, {248, 0}, 35}, {{1920, 1080}, {689.78, 0}, 35},
   };
   for (const auto& [window, margins, panelShift] : kWindows) {
     const ShellGame game({.window = window});

@@ -7,6 +7,7 @@
 #include "app/scenes.h"
 #include "bake/art/contact_sheet.h"
 #include "support/play_through.h"
+#include "support/shell_walk.h"
 
 namespace daycare {
 namespace {
@@ -53,8 +54,10 @@ bool visit(const std::string& scene, const TourOptions& options) {
   Child child({.window = options.window, .seed = options.seed, .girl = options.girl, .start = scene});
   Album album(child, scene);
   bool fine = true;
-  if (PlayThrough::of(scene) != nullptr) {
-    child.onLook = [&](const std::string& name) { album.take(name); };
+  child.onLook = [&](const std::string& name) { album.take(name); };
+  if (scene == kFirstScene) {
+    fine = walkThroughShell(child);
+  } else if (PlayThrough::of(scene) != nullptr) {
     child.afterTick = [&] {
       if (album.overdue() && child.time() < 400) album.take("later");
     };
@@ -62,13 +65,13 @@ bool visit(const std::string& scene, const TourOptions& options) {
     child.afterTick = {};
     child.wait(1.2);
     album.take(fine ? "done" : "stuck");
-    if (!fine) std::cout << scene << " is stuck at: " << child.currentStep() << '\n';
   } else {
     for (const auto& [name, after] : {std::pair{"opening", 0.8}, {"open", 2.2}, {"later", 4.0}}) {
       child.wait(after);
       album.take(name);
     }
   }
+  if (!fine) std::cout << scene << " is stuck at: " << child.currentStep() << '\n';
   for (const std::string& file : child.texts(Trace::Kind::kMissing)) {
     std::cout << scene << " misses " << file << '\n';
     fine = false;
