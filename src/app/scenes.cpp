@@ -6,6 +6,7 @@
 #include "activities/care/potty.h"
 #include "activities/play/craft_puzzles.h"
 #include "activities/play/mini_games.h"
+#include "activities/dress/dress_up.h"
 #include "shell/activity_list.h"
 #include "shell/activity_picker.h"
 #include "shell/character_selection.h"
@@ -29,6 +30,7 @@ const std::vector<SceneEntry>& allScenes() {
       {"PottyView", 4, PottyView::createScene},
       {"MiniGameView", 9, MiniGameView::createScene},
       {"MiniGameView1", 13, MiniGameView1::createScene},
+      {"DressupView", 6, DressupView::createScene},
 
       // Screens that no path of the game opens.
   };

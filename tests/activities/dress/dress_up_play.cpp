@@ -7,14 +7,11 @@ namespace {
 
 constexpr int kCategories = 6;
 
-// Holds the tool so that its tip is on a glowing spot, for as long as one glows.
-void treat(Child& child, const std::string& step, const Child::SpriteInfo& tool, Point tip) {
-  child.step(step);
-  child.rubWhile(child.middle(tool), [&]() -> std::optional<Point> {
-    const auto glow = child.sees("GlowHint.png");
-    if (!glow) return std::nullopt;
-    return glow->box.centre() - tip;
-  });
+// Leads the tool's tip from one untreated spot to the next, until the game takes the tool from her.
+void treat(Child& child, const Child::SpriteInfo& tool, const std::string& marks, Point tip) {
+  std::vector<Point> way{child.middle(tool)};
+  for (const auto& mark : child.all(marks, kIdle)) way.push_back(mark.box.centre() - tip);
+  child.carry(way);
 }
 
 bool ticked(const Child& child, const Child::SpriteInfo& category) {
@@ -45,9 +42,14 @@ void dress(Child& child) {
 }
 
 void play(Child& child) {
-  if (const auto jar = child.armed("DressupPenalTool_1.png")) return treat(child, "cream", *jar, {-100, -50});
-  if (const auto powder = child.armed("DressupPenalTool_2.png"))
-    return treat(child, "powder", *powder, {-70, -50});
+  if (const auto jar = child.armed("DressupPenalTool_1.png")) {
+    child.step("cream");
+    return treat(child, *jar, "DressupViewCream_Sport.png", {-100, -50});
+  }
+  if (const auto powder = child.armed("DressupPenalTool_2.png")) {
+    child.step("powder");
+    return treat(child, *powder, "DressupViewPower_Ingery.png", {-70, -50});
+  }
   if (const auto done = child.sees("SettingItem5.png")) {
     child.step("all dressed");
     return child.tap(child.middle(*done));
