@@ -1,0 +1,36 @@
+#include "activities/outdoor/room_arrows.h"
+
+namespace daycare {
+
+HoppingArrow::HoppingArrow() : Sprite("common_ArrowIndication.png") {
+  arrange({255, 90}, {.z = 15, .scale = 0.6, .hidden = true});
+}
+
+void HoppingArrow::showAt(Point at, double after, double rotation) {
+  dismiss();
+  setPosition(at);
+  setRotation(rotation);
+  run(delay(after), appear(), forever(jumpTo(1, at, 10, 2)));
+}
+
+void HoppingArrow::dismiss() {
+  stopActions();
+  setRotation(0);
+  hide();
+}
+
+RoomArrows::RoomArrows(Node& parent) : destination_(parent.add<HoppingArrow>()) {
+  for (HoppingArrow*& arrow : spots_) arrow = &parent.add<HoppingArrow>();
+}
+
+void RoomArrows::mark(const Room::Sprites& things, ActiveTag tag, double after) const {
+  for (int i = 0; i < std::ssize(things); ++i) {
+    if (things[i]->tag() == tag) spot(i).showAt(things[i]->position() + HoppingArrow::kOverTarget, after);
+  }
+}
+
+void RoomArrows::dismissSpots() const {
+  for (HoppingArrow* arrow : spots_) arrow->dismiss();
+}
+
+}  // namespace daycare

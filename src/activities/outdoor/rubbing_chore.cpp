@@ -1,0 +1,179 @@
+#include "activities/outdoor/rubbing_chore.h"
+
+#include <algorithm>
+
+namespace daycare {
+
+struct RubbingChore::Row {
+  const char* picture;
+  const char* secondFrame = nullptr;  // for a tool that moves while it is held
+  Room::Sprites Room::*dirt;
+  Point (*edge)(double x, double y);  // which edges of the screen `home` keeps to
+  Point home;
+  Point entry = EntryOffset::kFarRight;
+  // From the finger to the tool when it is picked up, to the tool while it rubs, and to its tip.
+  Point firstGrip;
+  Point grip;
+  Point tip;
+  double tipScale = 1.5;
+  const char* sound;
+  double soundEvery;
+  const char* spray;
+  Point sprayAt;
+  Look sprayLook{.z = -1};
+};
+
+namespace {
+
+constexpr RubbingChore::Row kRows[]{
+    {.picture = "SpiderTool_1.png",
+     .dirt = &Room::webs,
+     .edge = fromRight,
+     .home = {515, 635},
+     .firstGrip = {0, 50},
+     .grip = {50, 150},
+     .tip = {50, 200},
+     .tipScale = 2,
+     .sound = "SpreadColor.mp3",
+     .soundEvery = 1.17,
+     .spray = "SpiderParticle.plist",
+     .sprayAt = {129, 228},
+     .sprayLook = {.z = -1, .scale = 1.5}},
+    {.picture = "RoomClingSingMop.png",
+     .dirt = &Room::stains,
+     .edge = fromRight,
+     .home = {530, 520},
+     .sound = "SpreadColor.mp3",
+     .soundEvery = 1.17,
+     .spray = "MopWaterParticle.plist",
+     .sprayAt = {72, 122}},
+    {.picture = "RoomMpo_1.png",
+     .secondFrame = "RoomMpo_2.png",
+     .dirt = &Room::splashes,
+     .edge = fromBottomLeft,
+     .home = {125, 188},
+     .entry = EntryOffset::kFarLeft,
+     .firstGrip = {0, -100},
+     .grip = {0, -100},
+     .tip = {0, -200},
+     .sound = "brush.mp3",
+     .soundEvery = 1.17,
+     .spray = "MopWaterParticle.plist",
+     .sprayAt = {117, 70}},
+    {.picture = "RoomFootRemover.png",
+     .dirt = &Room::footprints,
+     .edge = fromBottomRight,
+     .home = {515, 105},
+     .sound = "towel rub.mp3",
+     .soundEvery = 0.8,
+     .spray = "V4FloorDustPart.plist",
+     .sprayAt = {85, 0},
+     .sprayLook = {.z = -1, .scale = 0.3, .opacity = 100}},
+    {.picture = "RoomTowelSprite.png",
+     .dirt = &Room::bigStain,
+     .edge = fromRight,
+     .home = {500, 220},
+     .sound = "towel rub.mp3",
+     .soundEvery = 0.8,
+     .spray = "V4FloorDustPart.plist",
+     .sprayAt = {80, 75},
+     .sprayLook = {.z = -1, .scale = 0.8, .opacity = 100}},
+};
+
+constexpr RubFill kRubAway{.step = -2, .threshold = 6};
+
+Action beckon() { return pulse(0.2, 0.95); }
+
+bool isClean(const Sprite* dirt) { return dirt->tag() == kDone; }
+
+bool onScreen(Point point) { return Rect{layerOffset() * -1, director().visibleSize()}.contains(point); }
+
+}  // namespace
+
+RubbingChore::RubbingChore(ActivityScene& scene, const Room& room, const RoomArrows& arrows, Tool tool,
+                           Callback onDone)
+    : scene_(scene),
+      room_(room),
+      arrows_(arrows),
+      row_(kRows[tool]),
+      dirt_(room.*row_.dirt),
+      onDone_(std::move(onDone)),
+      tool_(scene.uiLayer().addSprite(row_.picture, wings())),
+      spray_(tool_.addParticles(row_.spray, row_.sprayAt, row_.sprayLook)),
+      rubSound_(row_.sound, row_.soundEvery) {}
+
+Point RubbingChore::home() const { return row_.edge(row_.home.x, row_.home.y); }
+Point RubbingChore::wings() const { return home() + row_.entry; }
+
+void RubbingChore::start() {
+  tool_.run(slideIn(0.3, home()), beckon());
+  scene_.probe().setScale(row_.tipScale);
+  scene_.gestures().offer({.item = tool_,
+                           .onBegin = [this](const Touch& touch) { pickUp(touch); },
+                           .onMove = [this](const Touch& touch) { rub(touch); },
+                           .onRelease = [this](const Touch&) { letGo(); }});
+}
+
+void RubbingChore::pickUp(const Touch& touch) {
+  playSound("ItemTap.mp3");
+  // A tool that is caught by its edge as it slides in must not go back to where it cannot be seen.
+  SavedStart = onScreen(tool_.position()) ? tool_.position() : home();
+  tool_.stopActions();
+  tool_.setScale(1);
+  tool_.setPosition(scene_.layerPoint(touch) + row_.firstGrip);
+  if (row_.secondFrame != nullptr) tool_.run(forever(animate(0.1, {row_.picture, row_.secondFrame})));
+  scene_.panel().HideSettingPanel();
+  markDirt();
+}
+
+void RubbingChore::markDirt() const {
+  if (&dirt_ != &room_.webs) return arrows_.mark(dirt_, kIdle, HoppingArrow::kAtPickUp);
+
+  // The webs' arrows hang below them, except the first, which stands on its head above.
+  for (int i = 0; i < std::ssize(dirt_); ++i) {
+    if (isClean(dirt_[i])) continue;
+    const Point at = dirt_[i]->position() + HoppingArrow::kOverTarget * (i == 0 ? 1 : -1);
+    arrows_.spot(i).showAt(at, HoppingArrow::kAtPickUp, i == 0 ? 180 : 0);
+  }
+}
+
+void RubbingChore::rub(const Touch& touch) {
+  tool_.setPosition(scene_.layerPoint(touch) + row_.grip);
+  scene_.probe().follow(touch, row_.tip);
+  const auto touched = std::ranges::find_if(
+      dirt_, [this](const Sprite* dirt) { return !isClean(dirt) && scene_.probe().meets(*dirt); });
+  if (touched == dirt_.end()) return;
+
+  arrows_.spot(static_cast<int>(touched - dirt_.begin())).dismiss();
+  if (rubSound_.play()) spray_.restart();
+  if (!kRubAway.rub(**touched)) return;
+
+  room_.praise((*touched)->position());
+  if (std::ranges::all_of(dirt_, isClean)) finish();
+}
+
+void RubbingChore::putDown(double deafFor) {
+  arrows_.dismissSpots();
+  scene_.panel().ShowSettingPanel();
+  scene_.probe().park();
+  scene_.setToucheOff(deafFor, ActivityScene::Deaf::kEverything);
+  spray_.stop();
+  tool_.stopActions();
+  tool_.setPicture(row_.picture);
+}
+
+void RubbingChore::letGo() {
+  putDown(0.8);
+  audio().stopAllEffects();
+  tool_.run(moveTo(0.3, SavedStart), beckon());
+}
+
+void RubbingChore::finish() {
+  scene_.gestures().finish();
+  scene_.gestures().withdraw(tool_);
+  putDown(1.3);
+  const auto hush = [] { audio().stopAllEffects(); };
+  tool_.run(moveTo(0.3, SavedStart), delay(0.3), hush, slideOut(0.3, wings()), delay(0.5), onDone_);
+}
+
+}  // namespace daycare
