@@ -7,6 +7,7 @@
 #include "activities/dress/dress_up.h"
 #include "activities/play/craft_puzzles.h"
 #include "activities/play/mini_games.h"
+#include "activities/outdoor/room_cleaning.h"
 #include "shell/activity_list.h"
 #include "shell/activity_picker.h"
 #include "shell/character_selection.h"
@@ -31,6 +32,7 @@ const std::vector<SceneEntry>& allScenes() {
       {"MiniGameView", 9, MiniGameView::createScene},
       {"MiniGameView1", 13, MiniGameView1::createScene},
       {"DressupView", 6, DressupView::createScene},
+      {"RoomCleaning", 12, RoomCleaning::createScene},
 
       // Screens that no path of the game opens.
   };

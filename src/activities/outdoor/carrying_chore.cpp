@@ -29,14 +29,15 @@ void CarryingChore::offer(int index) {
       markThings();
     });
   };
-  scene_.drag().offer({.item = thing,
-                       .landsIf = [this, &thing] { return target().visible() && thing.box().meets(target().box()); },
-                       .dropLock = 0,
-                       .toolReturn = {.lock = 0, .sound = {}, .seconds = 0.3, .ease = Ease::kNone},
-                       .onPickUp = pickUp,
-                       .onDrop = drop,
-                       .onLetGo = [this] { leaveFinger(0.8); },
-                       .onReturned = settle});
+  scene_.drag().offer(
+      {.item = thing,
+       .landsIf = [this, &thing] { return target().visible() && thing.box().meets(target().box()); },
+       .dropLock = 0,
+       .toolReturn = {.lock = 0, .sound = {}, .seconds = 0.3, .ease = Ease::kNone},
+       .onPickUp = pickUp,
+       .onDrop = drop,
+       .onLetGo = [this] { leaveFinger(0.8); },
+       .onReturned = settle});
 }
 
 void CarryingChore::leaveFinger(double deafFor) {

@@ -30,7 +30,8 @@ Room::Room(ActivityScene& scene)
 
 void Room::furnish(Layer& layer, Sprite& wallpaper) {
   const auto addDecor = [&](Decor category, Sprite& sprite, int sparkles, Point at) {
-    decor_[category - 1] = {&sprite, &layer.addParticles(numbered("RoomDecoPartical_%d.plist", sparkles), at)};
+    decor_[category - 1] = {&sprite,
+                            &layer.addParticles(numbered("RoomDecoPartical_%d.plist", sparkles), at)};
   };
   addDecor(kWallpaper, wallpaper, 1, kScreenCentre);
   addDecor(kBed, layer.addSprite("RoomDecoMainitem_2_1.png", {415, 480}), 2, {345, 460});
@@ -39,8 +40,9 @@ void Room::furnish(Layer& layer, Sprite& wallpaper) {
   layer.addSprite("RoomBGItems_2.png", {0, 415});       // the chest of drawers
   layer.addSprite("RoomBGItems_6.png", kScreenCentre);  // the bunting
   addDecor(kRug, layer.addSprite("RoomDecoMainitem_6_1.png", {320, 145}), 6, {345, 190});
-  addDecor(kMobile, layer.addSprite("RoomDecoMainitem_3_1.png", fromTop(385, 1200), {.anchor = Point{0.5, 1}}),
-           3, {370, 858});
+  addDecor(kMobile,
+           layer.addSprite("RoomDecoMainitem_3_1.png", fromTop(385, 1200), {.anchor = Point{0.5, 1}}), 3,
+           {370, 858});
   addDecor(kLamp, layer.addSprite("RoomDecoMainitem_4_0.png", {86, 834}), 3, {85, 853});
   addDecor(kMirror, layer.addSprite("RoomDecoMainitem_5_1.png", {110, 520}), 5, {105, 504});
   light = &layer.addSprite("RoomLight.png", {0, 1010}, {.scale = 0, .anchor = Point{0, 1}});

@@ -34,7 +34,8 @@ void carryAway(Child& child, const std::string& step, const Child::SpriteInfo& t
   const Point from = child.middle(thing);
   Point at = from;
   child.rubWhile(from, [&] {
-    if (const auto arrow = child.sees("common_ArrowIndication.png")) at = at + (child.middle(*arrow) - at) * 0.02;
+    if (const auto arrow = child.sees("common_ArrowIndication.png"))
+      at = at + (child.middle(*arrow) - at) * 0.02;
     return at;
   });
 }

@@ -135,7 +135,8 @@ TEST_F(RoomCleaningTest, EveryThumbnailCanBeReachedAndGivesItsItem) {
 TEST_F(RoomCleaningTest, TheGirlComesInOnlyAtTheEndToACleanRoom) {
   ASSERT_TRUE(playUntil(child, [&] { return child.sees("SettingItem5.png").has_value(); }));
   EXPECT_FALSE(child.sees("BabyBody_*"));
-  EXPECT_THAT(child.texts(Trace::Kind::kSound), testing::Not(testing::Contains(testing::StartsWith("GirlBaby"))));
+  EXPECT_THAT(child.texts(Trace::Kind::kSound),
+              testing::Not(testing::Contains(testing::StartsWith("GirlBaby"))));
   for (const char* mess : {"*Durt_*", "RoomFootPrint_*", "RoomWaterSplash_*"}) EXPECT_FALSE(child.sees(mess));
 
   ASSERT_TRUE(playToTheEnd(child));
