@@ -16,7 +16,7 @@ class HoppingArrow : public Sprite {
 
   static constexpr Point kOverTarget{0, 50};
 
-  HoppingArrow();
+  explicit HoppingArrow(double scale);
   void showAt(Point at, double after, double rotation = 0);
   void dismiss();
 };

@@ -3,6 +3,8 @@
 namespace daycare {
 namespace {
 
+constexpr char kArrow[] = "common_ArrowIndication.png";
+
 struct Chore {
   const char* step;
   const char* tool;
@@ -18,24 +20,25 @@ constexpr Chore kChores[]{
     {"polish the mirror", "RoomTowelSprite.png", "RoomWallDurt_0.png", {}},
 };
 
-void rubOne(Child& child, const Chore& chore, const Child::SpriteInfo& tool) {
-  const auto dirt = child.sees(chore.dirt);
-  if (!dirt) return;
+void rubOne(Child& child, const Chore& chore) {
+  child.wait(0.3);  // it may still be sliding in
+  const auto tool = child.armed(chore.tool).value();
+  const auto dirt = child.sees(chore.dirt).value();
   child.step(chore.step);
   child.rubWhile(child.middle(tool), [&]() -> std::optional<Point> {
-    if (dirt->node->tag() == kDone) return std::nullopt;
-    return dirt->box.centre() - chore.tip;
+    if (dirt.node->tag() == kDone) return std::nullopt;
+    return dirt.box.centre() - chore.tip;
   });
 }
 
 // To the one arrow that shows while something is held.
 void carryAway(Child& child, const std::string& step, const Child::SpriteInfo& thing) {
+  if (!child.sees(kArrow)) return;
   child.step(step);
   const Point from = child.middle(thing);
   Point at = from;
   child.rubWhile(from, [&] {
-    if (const auto arrow = child.sees("common_ArrowIndication.png"))
-      at = at + (child.middle(*arrow) - at) * 0.02;
+    if (const auto arrow = child.sees(kArrow)) at = at + (child.middle(*arrow) - at) * 0.02;
     return at;
   });
 }
@@ -63,7 +66,7 @@ void decorate(Child& child) {
 
 void play(Child& child) {
   for (const Chore& chore : kChores) {
-    if (const auto tool = child.armed(chore.tool)) return rubOne(child, chore, *tool);
+    if (child.armed(chore.tool)) return rubOne(child, chore);
   }
   if (const auto piece = child.armed("RoomDustbeenDurt_*")) return carryAway(child, "bin the litter", *piece);
   if (const auto toy = child.armed("RoomSetImages_*")) return carryAway(child, "tidy the toys", *toy);
