@@ -5,9 +5,9 @@
 
 #include "activities/care/potty.h"
 #include "activities/dress/dress_up.h"
+#include "activities/outdoor/room_cleaning.h"
 #include "activities/play/craft_puzzles.h"
 #include "activities/play/mini_games.h"
-#include "activities/outdoor/room_cleaning.h"
 #include "shell/activity_list.h"
 #include "shell/activity_picker.h"
 #include "shell/character_selection.h"
