@@ -33,8 +33,7 @@ Director::Director(const Platform& platform, Size design)
 }
 
 Director::~Director() {
-  while (!scenes_.empty()) scenes_.pop_back();
-  removed_.clear();
+  dropAllScenes();
   audio_.stopAllEffects();
   audio_.stopMusic();
   store().save();
@@ -61,6 +60,11 @@ void Director::popScene() {
 // successor.
 bool Director::replacingAll() const {
   return !changes_.empty() && changes_.back().kind == Change::kReplaceAll;
+}
+
+void Director::dropAllScenes() {
+  while (!scenes_.empty()) scenes_.pop_back();
+  removed_.clear();
 }
 
 void Director::tick() {
@@ -134,9 +138,7 @@ void Director::changeScenesNow() {
 
 void Director::apply(const Change& change) {
   if (change.kind != Change::kPush && !scenes_.empty()) scenes_.pop_back();
-  if (change.kind == Change::kReplaceAll) {
-    while (!scenes_.empty()) scenes_.pop_back();
-  }
+  if (change.kind == Change::kReplaceAll) dropAllScenes();
   if (change.kind == Change::kReplace || change.kind == Change::kReplaceAll) audio_.stopLoopingEffects();
   input_.setEnabled(true);
   if (change.next) scenes_.push_back(change.next());
@@ -165,8 +167,13 @@ const DrawList& Director::listForDrawing() {
 
 void Director::pause() {
   paused_ = true;
-  input_.touchCancel();
   store().save();
+}
+
+void Director::resume() {
+  if (!std::exchange(paused_, false)) return;
+  input_.queue_.clear();
+  input_.touchCancel();
 }
 
 void Director::openUrl(const std::string& url) {

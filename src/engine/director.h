@@ -50,6 +50,7 @@ class Director {
   void pushScene(SceneFactory next);
   void popScene();
   void changeScenesNow();  // for the launch, which has no tick to wait for
+  void dropAllScenes();    // at once, so never from within a tick
   Scene* scene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
   std::size_t sceneCount() const { return scenes_.size(); }
   bool changingScene() const { return !changes_.empty() || fade_ != Fade::kNone; }
@@ -59,9 +60,9 @@ class Director {
   const DrawList& listForDrawing();
   void draw() { platform_.graphics.draw(listForDrawing()); }
   double time() const { return static_cast<double>(ticks_) * kTickSeconds; }
-  // In the background ticks do nothing.
+  // In the background ticks do nothing, and neither do touches and keys.
   void pause();
-  void resume() { paused_ = false; }
+  void resume();
   bool paused() const { return paused_; }
   void end() { ended_ = true; }
   bool ended() const { return ended_; }

@@ -15,6 +15,8 @@ constexpr double kRestingSpeed = 20;
 constexpr double kTopSpeed = 4000;
 constexpr double kDragBeyondEnd = 0.4;
 
+bool shown(const Node& node) { return node.visible() && (node.parent() == nullptr || shown(*node.parent())); }
+
 }  // namespace
 
 ScrollView::ScrollView(Direction direction, Size view, Point at) : direction_(direction), contentSize_(view) {
@@ -47,7 +49,7 @@ void ScrollView::scrollTo(double offset, double seconds, Ease ease) {
 }
 
 bool ScrollView::onTouchesBegan(const Touch& touch) {
-  if (!visible() || !isUnder(touch)) return false;
+  if (!shown(*this) || !isUnder(touch)) return false;
   setOffset(offset());
   return true;
 }

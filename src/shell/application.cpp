@@ -31,7 +31,10 @@ Application::Application(const Platform& platform, ActivityTable activities, Lin
   current = this;
 }
 
-Application::~Application() { current = nullptr; }
+Application::~Application() {
+  director_.dropAllScenes();  // while their destructors can still reach app()
+  current = nullptr;
+}
 
 void Application::launch(SceneFactory firstScene) {
   Store& store = director_.store();

@@ -11,7 +11,10 @@ HeadlessGraphics::~HeadlessGraphics() = default;
 
 std::optional<Size> HeadlessGraphics::measure(const Text& text) { return typesetter_->measure(text); }
 
-void HeadlessGraphics::draw(const DrawList& frame) { offscreen().renderer().draw(frame); }
+void HeadlessGraphics::draw(const DrawList& frame) {
+  offscreen().renderer().draw(frame);
+  offscreen().renderer().finish();
+}
 
 void HeadlessGraphics::savePng(const std::string& file) { offscreen().savePng(file); }
 

@@ -11,7 +11,7 @@
 namespace daycare::sdl {
 
 // Decoded sound effects. Beyond its budget it forgets those that have been silent longest. The mixer must be
-// open, for 16-bit stereo.
+// open.
 class EffectCache {
  public:
   explicit EffectCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
@@ -26,7 +26,6 @@ class EffectCache {
   struct Effect {
     std::string path;
     Chunk decoded;
-    Chunk trimmed;  // a part of the decoded samples
   };
 
   void makeRoom();

@@ -138,6 +138,12 @@ void Renderer::addVertices(const DrawList::Quad& quad) {
   }
 }
 
+void Renderer::finish() {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Surface Renderer::readPixels() {
   int width = 0;
   int height = 0;

@@ -22,6 +22,8 @@ class Renderer : public Graphics {
   std::optional<Size> measure(const Text& text) override { return typesetter_.measure(text); }
   void draw(const DrawList& frame) override;
   void present() { SDL_RenderPresent(renderer_.get()); }
+  // Waits until the frame is really drawn.
+  void finish();
   // What has been drawn and not yet presented, as RGB.
   Surface readPixels();
 

@@ -80,11 +80,10 @@ void Window::handle(const SDL_Event& event, Director& director) {
         minimised_ = false;
       }
       break;
-    case SDL_KEYUP: {
-      const SDL_Keycode key = event.key.keysym.sym;
-      director.input().keyReleased(key == SDLK_ESCAPE || key == SDLK_AC_BACK ? Key::kBack : Key::kOther);
+    case SDL_KEYUP:
+      // The game is not told of other keys: any key ends the first scene, and a phone has no Alt or Enter.
+      if (event.key.keysym.sym == SDLK_ESCAPE) director.input().keyReleased(Key::kBack);
       break;
-    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONUP: handleMouse(event, director); break;

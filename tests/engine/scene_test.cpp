@@ -1,0 +1,110 @@
+#include "fixtures/bare_engine.h"
+
+namespace daycare {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Scenes : public BareEngine {
+ protected:
+  static SceneFactory tagged(int tag) {
+    return [tag] {
+      auto scene = std::make_unique<Scene>();
+      scene->setTag(tag);
+      return scene;
+    };
+  }
+
+  int darkness() {
+    const auto& quads = game.listForDrawing().quads();
+    return quads.empty() ? 0 : quads.back().opacity;
+  }
+};
+
+TEST_F(Scenes, ChangeBetweenTicksInTheOrderAsked) {
+  game.pushScene(tagged(1));
+  tick();
+  scene().run(
+      [&] {
+        game.popScene();
+        game.replaceScene(tagged(2));
+      },
+      [&] { notes.push_back(std::to_string(scene().tag())); });
+  tick();
+  EXPECT_THAT(notes, ElementsAre("1"));
+  EXPECT_EQ(scene().tag(), 2);
+  EXPECT_EQ(game.sceneCount(), 1);
+
+  game.pushScene(tagged(3));
+  game.replaceAllScenes(tagged(4));
+  tick();
+  EXPECT_EQ(game.sceneCount(), 1);
+
+  game.popScene();
+  tick();
+  EXPECT_TRUE(game.ended());
+}
+
+TEST_F(Scenes, ACoveredSceneIsFrozenAndSoIsOneInTheBackground) {
+  scene().run(delay(1), note("done"));
+  game.pushScene(tagged(1));
+  wait(5);
+  game.popScene();
+  tick();
+  game.pause();
+  wait(5);
+  game.resume();
+  wait(0.9);
+  EXPECT_THAT(notes, IsEmpty());
+  wait(0.1);
+  EXPECT_THAT(notes, ElementsAre("done"));
+}
+
+TEST_F(Scenes, AFadeGoesThroughBlack) {
+  game.replaceScene(tagged(1), 1);
+  tick();
+  wait(0.25);
+  EXPECT_NEAR(darkness(), 127, 1);
+  EXPECT_EQ(scene().tag(), 0);
+  wait(0.25);
+  EXPECT_EQ(darkness(), 255);
+  EXPECT_EQ(scene().tag(), 1);
+  wait(0.5);
+  EXPECT_EQ(darkness(), 0);
+  EXPECT_FALSE(game.changingScene());
+}
+
+TEST_F(Scenes, LoopingEffectsStopByIdOrWithTheirSceneButMusicPlaysOn) {
+  const std::string shower = borrow("Shower.mp3");
+  audio().playMusic(shower);
+  const SoundId first = playSound(shower, Play::kLooping);
+  playSound(shower, Play::kLooping);
+  audio().stopEffect(first);
+  game.pushScene(tagged(1));
+  tick();
+  EXPECT_THAT(speaker.loopingEffects(), ElementsAre(shower));
+
+  game.replaceAllScenes(tagged(2));
+  tick();
+  EXPECT_THAT(speaker.loopingEffects(), IsEmpty());
+  EXPECT_EQ(speaker.music(), shower);
+}
+
+TEST_F(Scenes, ProgressIsSavedAfterTheTickThatFlushesAndOnGoingToTheBackground) {
+  const auto saved = [&] { return Store(assets / "progress.toml").getInt("plays"); };
+  store.setInt("plays", 1);
+  store.flush();
+  EXPECT_EQ(saved(), 0);
+  tick();
+  EXPECT_EQ(saved(), 1);
+
+  store.setInt("plays", 2);
+  tick();
+  EXPECT_EQ(saved(), 1);
+  game.pause();
+  EXPECT_EQ(saved(), 2);
+}
+
+}  // namespace
+}  // namespace daycare
