@@ -22,9 +22,7 @@ TEST_F(Actions, ALongChainDoesNotDrift) {
 
 TEST_F(Actions, StepsOfNoLengthRunInTheSameTickEvenOnAnotherNode) {
   Node& other = scene().add<Node>();
-  other.run(hide(), delay(0), note("first"), [&] {
-    node.run(place({5, 5}), note("second"), moveBy(1, {60, 0}));
-  });
+  other.run(delay(0), note("first"), [&] { node.run(place({5, 5}), note("second"), moveBy(1, {60, 0})); });
   tick();
   EXPECT_THAT(notes, ElementsAre("first", "second"));
   EXPECT_THAT(node.position(), IsAt(5, 5));

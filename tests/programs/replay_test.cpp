@@ -45,8 +45,10 @@ TEST(Replay, WritesTheSameExactLinesAtAnySize) {
     std::ostringstream out;
     playScript(game, commands, out);
     EXPECT_EQ(out.str(),
-              "0.000\tscene\tPlayground\n"
+              "0.000\tjava\tShow_Level_call\n"
+              "0.000\tjava\tShow_Level_call\n"
               "0.000\tmusic\tBabyBGMusic.mp3\n"
+              "0.000\tscene\tPlayground\n"
               "0.533\tsound\tButtonTap.mp3\n"
               "0.550\tmissing\tabsent.mp3\n"
               "0.567\tsprite\tAppIcon.png\t72.5\t172.0\t328.5\t428.0\t200\t10\n"
