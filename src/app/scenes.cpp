@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activities/care/potty.h"
+#include "activities/dress/birthday.h"
 #include "activities/dress/dress_up.h"
 #include "activities/outdoor/room_cleaning.h"
 #include "activities/play/craft_puzzles.h"
@@ -28,6 +29,7 @@ const std::vector<SceneEntry>& allScenes() {
       {"NewLodingScreen", 0, NewLodingScreen::createScene},
 
       // The activities and their sub-scenes.
+      {"BirthdayCakeView", 3, BirthdayCakeView::createScene},
       {"PottyView", 4, PottyView::createScene},
       {"MiniGameView", 9, MiniGameView::createScene},
       {"MiniGameView1", 13, MiniGameView1::createScene},
