@@ -14,6 +14,7 @@ using testing::HasSubstr;
 // handful.
 constexpr char kWatchThenPressEscape[] = R"sh(
   set -e
+  export LSAN_OPTIONS=detect_leaks=0  # the graphics driver leaks when it is unloaded
   SDL_AUDIODRIVER=none timeout 120 daycare --size 320x568 --data data &
   game=$!
   trap 'kill $game 2>/dev/null || true' EXIT

@@ -15,7 +15,6 @@ class Offscreen {
   void savePng(const std::string& file);
 
  private:
-  Subsystem video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;
   Renderer renderer_;
 };
