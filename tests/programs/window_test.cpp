@@ -30,6 +30,7 @@ TEST(Window, DrawsWithoutASoundDeviceAndEndsOnEscapeAlone) {
   const ScratchFolder folder;
   folder.write("play.sh", kWatchThenPressEscape);
   const Outcome outcome = runIn(folder, "xvfb-run -a -s '-screen 0 480x640x24 -fbdir .' sh play.sh");
+  std::filesystem::remove(folder / "Xvfb_screen0");  // or the dying server races the folder's own clean-up
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_THAT(outcome.out + outcome.errors, HasSubstr("no sound device"));
   EXPECT_THAT(contentsOf(folder / "data/progress.toml"), HasSubstr("isMusicOn = true"));
