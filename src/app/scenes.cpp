@@ -6,6 +6,9 @@
 #include "activities/care/potty.h"
 #include "activities/dress/birthday.h"
 #include "activities/dress/dress_up.h"
+#include "activities/food/feeding.h"
+#include "activities/food/sandwich_making.h"
+#include "activities/food/stove_cooking.h"
 #include "activities/outdoor/room_cleaning.h"
 #include "activities/play/craft_puzzles.h"
 #include "activities/play/mini_games.h"
@@ -30,6 +33,9 @@ const std::vector<SceneEntry>& allScenes() {
 
       // The activities and their sub-scenes.
       {"BirthdayCakeView", 3, BirthdayCakeView::createScene},
+      {"MakingFoodView", 2, MakingFoodView::createScene},
+      {"ShupView", 0, ShupView::createScene},
+      {"SendwichMakingView", 0, SendwichMakingView::createScene},
       {"PottyView", 4, PottyView::createScene},
       {"MiniGameView", 9, MiniGameView::createScene},
       {"MiniGameView1", 13, MiniGameView1::createScene},

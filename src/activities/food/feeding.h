@@ -1,0 +1,41 @@
+#pragma once
+
+#include "activities/food/wishes.h"
+#include "kit/figure/figure_scene.h"
+#include "kit/rubbing.h"
+#include "kit/think_bubble.h"
+
+namespace daycare {
+
+// Feeding: a bib, a wish, the cooking of that dish, the meal, the towel; and then the next wish, without end.
+class MakingFoodView : public FigureScene {
+ public:
+  static std::unique_ptr<Scene> createScene() { return std::make_unique<MakingFoodView>(); }
+  MakingFoodView();
+
+ private:
+  BabyFigure& seatGirl();
+
+  void offerBib();
+  void tieBib();
+  void SetThinkItem();
+  void showWish();
+  void startCooking();
+  void EtingEffect();
+  void offerTowel();
+  void wipeMouth(const Touch& touch);
+  void completeMeal();
+
+  BabyFigure& girl_;
+  Sprite& wornBib_;
+  Sprite& mouthDirt_;
+  HitProbe& faceProbe_;
+  ThinkBubble& bubble_;
+  Sprite& wishedDish_;
+  Sprite& looseBib_;
+  Sprite& towel_;
+  Dish WantedDish = kPorridge;
+  OpacityTimer towelSound_{"towel rub.mp3", 0.79};
+};
+
+}  // namespace daycare
