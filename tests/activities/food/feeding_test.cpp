@@ -62,7 +62,7 @@ TEST(Feeding, BothDishesComeInARowWhicheverIsFirstAlsoAfterRandomTouches) {
       ASSERT_TRUE(meals() >= meal || playToTheEnd(child)) << child.currentStep();
     }
     const std::vector<std::string> cooked = cookingScenes(child);
-    ASSERT_GE(cooked.size(), 2U);
+    ASSERT_GE(cooked.size(), 2U) << "the same dish twice";
     firstWishes.insert(cooked[0]);
     EXPECT_THAT(child.texts(Trace::Kind::kMissing), IsEmpty());
   }
@@ -175,7 +175,8 @@ enum class WayOut { kQuitButton, kStrip, kPicker };
 void leave(Cook& child, WayOut way) {
   way == WayOut::kPicker ? child.tap(child.placeOf("More_AppBtn_1.png")) : child.back();
   child.wait(2.2);
-  child.tap(child.placeOf(way == WayOut::kQuitButton ? "QuitBtn_1.png" : "LS_Levels_*.png"));
+  child.tap(
+      child.middle(child.all(way == WayOut::kQuitButton ? "QuitBtn_1.png" : "LS_Levels_[23].png").at(0)));
   child.wait(2);
 }
 
