@@ -9,6 +9,7 @@
 #include "activities/food/feeding.h"
 #include "activities/food/sandwich_making.h"
 #include "activities/food/stove_cooking.h"
+#include "activities/outdoor/park.h"
 #include "activities/outdoor/room_cleaning.h"
 #include "activities/play/craft_puzzles.h"
 #include "activities/play/mini_games.h"
@@ -37,6 +38,7 @@ const std::vector<SceneEntry>& allScenes() {
       {"ShupView", 0, ShupView::createScene},
       {"SendwichMakingView", 0, SendwichMakingView::createScene},
       {"PottyView", 4, PottyView::createScene},
+      {"ParkView", 8, ParkView::createScene},
       {"MiniGameView", 9, MiniGameView::createScene},
       {"MiniGameView1", 13, MiniGameView1::createScene},
       {"DressupView", 6, DressupView::createScene},
