@@ -114,7 +114,8 @@ void ParkView::ParkPopupOpen() {
 void ParkView::comeBackFromRide() {
   Parkbool.markUsed(static_cast<int>(WishRide));
   girl().quiet = false;
-  run(delay(0.5), [this] { girl().celebrate(); }, delay(0.3),
+  run(
+      delay(0.5), [this] { girl().celebrate(); }, delay(0.3),
       [this] { Parkbool.allUsed() ? CompletionCall() : wishAfter(1, 1); });
 }
 

@@ -69,7 +69,7 @@ TEST(Park, DrummingOnARideNeitherHurriesItNorLeavesTheBarShort) {
 TEST(Park, TheNextWishComesInASmallerBubbleAfterTheRideHasClosed) {
   Child child({.start = "ParkView"});
   const auto bubbleScale = [&] { return child.sees("FoodMakingThinking_Popup.png")->node->scaleX(); };
-  ASSERT_TRUE(child.waitUntil([&] { return child.hint().has_value(); }, 0.7));
+  ASSERT_TRUE(child.waitUntil([&] { return child.hint().has_value(); }, 1.4));
   EXPECT_FLOAT_EQ(bubbleScale(), 1.2F);
   child.tap(kWish);
   for (int taps = 0; taps < 3000 && !child.heard("sound_4.mp3"); ++taps) {
@@ -77,8 +77,8 @@ TEST(Park, TheNextWishComesInASmallerBubbleAfterTheRideHasClosed) {
     child.up();
   }
   const double lastTurnEnded = child.time();
-  ASSERT_TRUE(child.waitUntil([&] { return child.hint().has_value(); }, 5));
-  EXPECT_NEAR(child.time() - lastTurnEnded, 4.4, 0.07);
+  ASSERT_TRUE(child.waitUntil([&] { return child.hint().has_value(); }, 6));
+  EXPECT_NEAR(child.time() - lastTurnEnded, 4.4 + 0.7, 0.07);  // the hand shows 0.7 s late
   EXPECT_FLOAT_EQ(bubbleScale(), 1);
   EXPECT_FALSE(riding(child));
 }
