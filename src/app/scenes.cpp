@@ -6,6 +6,7 @@
 #include "activities/care/potty.h"
 #include "activities/dress/birthday.h"
 #include "activities/dress/dress_up.h"
+#include "activities/dress/kids_party.h"
 #include "activities/food/feeding.h"
 #include "activities/food/sandwich_making.h"
 #include "activities/food/stove_cooking.h"
@@ -42,6 +43,7 @@ const std::vector<SceneEntry>& allScenes() {
       {"MiniGameView", 9, MiniGameView::createScene},
       {"MiniGameView1", 13, MiniGameView1::createScene},
       {"DressupView", 6, DressupView::createScene},
+      {"KidsParty", 10, KidsParty::createScene},
       {"RoomCleaning", 12, RoomCleaning::createScene},
 
       // Screens that no path of the game opens.

@@ -78,6 +78,20 @@ Figures measure(const SceneFactory& scene) {
   return {millisecondsOf(frame), usualMillisecondsOf(frame), usualMillisecondsOf(logic)};
 }
 
+// The party at its heaviest: the disco and both kinds of confetti, with a cannon's 154 pieces in the air.
+Figures measurePartyInFullSwing() {
+  Driver game({.start = "KidsParty"});
+  game.wait(2);
+  for (const int thumbnail : {1, 2, 4, 5, 6, 3}) {
+    const auto sprites = game.sprites();
+    const std::string file = numbered("KidsPartyPanelThumb_%d.png", thumbnail);
+    game.tap(std::ranges::find(sprites, file, &Driver::SpriteInfo::file)->box.centre());
+    game.wait(thumbnail == 3 ? 0.5 : 2);
+  }
+  frame();
+  return {0, usualMillisecondsOf(frame), usualMillisecondsOf(logic)};
+}
+
 }  // namespace
 }  // namespace daycare
 
@@ -94,6 +108,10 @@ int main() {
     std::printf("%-22s%8.2f%8.2f%8.3f\n", std::string(entry.name).c_str(), own.open / bare.open,
                 own.frame / bare.frame, own.logic / bare.frame);
   }
+
+  const Figures party = measurePartyInFullSwing();
+  std::printf("\n%-30s%8.2f%8.3f\n", "The party in full swing", party.frame / bare.frame,
+              party.logic / bare.frame);
 
   const double crowd = measure(make<Crowd>).logic / bare.frame;
   std::printf("\nTicking and listing %d animated sprites, in bare frames (under %.2f):\nsprites %.3f\n",

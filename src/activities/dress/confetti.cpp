@@ -1,0 +1,105 @@
+#include "activities/dress/confetti.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "engine/engine.h"
+#include "kit/conventions.h"
+#include "shell/screen_fit.h"
+
+namespace daycare {
+namespace {
+
+struct Flight {
+  Point start;
+  Point target;
+};
+
+using BigFlights = std::array<Flight, 4>;
+constexpr BigFlights kBigFromLeft{
+    {{{94, 433}, {123, 666}}, {{160, 394}, {225, 483}}, {{185, 345}, {363, 565}}, {{272, 354}, {362, 432}}}};
+constexpr BigFlights kBigFromRight{
+    {{{547, 430}, {544, 678}}, {{493, 382}, {425, 503}}, {{475, 340}, {318, 517}}, {{384, 357}, {309, 391}}}};
+
+constexpr int kStars = 50;
+constexpr int kPaperBits = 100;
+
+Point somewhereBetween(Point low, Point high) {
+  Random& random = director().random();
+  return {std::lerp(low.x, high.x, random.fraction()), std::lerp(low.y, high.y, random.fraction())};
+}
+
+// Many pieces end their fall still on screen, so they melt away instead of blinking out.
+Action flutterDown(double seconds, double degrees, double drop) {
+  constexpr double kMelting = 0.3;
+  return sequence(together(rotateTo(seconds, degrees), moveBy(seconds, {0, -drop}),
+                           sequence(delay(seconds - kMelting), fadeTo(kMelting, 0))),
+                  removeSelf());
+}
+
+}  // namespace
+
+void dropConfetti(Node& layer, ConfettiSet set) {
+  const std::string picture =
+      numbered("ConficParticalFlow_%d_%d.png", set.number, randomInt(1, set.pictures));
+  layer.addSprite(picture, somewhereBetween(fromLeft(0, 1300), fromRight(568, 1300)))
+      .run(together(rotateTo(3, 720), moveBy(4, {0, -1500})), removeSelf());
+}
+
+ConfettiCannon::ConfettiCannon(Node& layer, Side side)
+    : layer_(layer),
+      side_(side),
+      back_(layer.addSprite("KidPartyConffity_Back.png", waitingPlace(), {.flipX = !onTheLeft()})) {
+  // A flip does not move children, and the rope must stay on the popper's tail.
+  const Point tail{onTheLeft() ? 6 : back_.size().width - 6, 0};
+  back_.addSprite("KidPartyConffity_Rope.png", tail, {.flipX = !onTheLeft()});
+  back_.addSprite("KidPartyConffity_Up.png", back_.centre(), {.z = 1});
+}
+
+Point ConfettiCannon::atItsCorner(Point place) const {
+  return onTheLeft() ? fromBottomLeft(place.x, place.y) : fromBottomRight(place.x, place.y);
+}
+
+Point ConfettiCannon::firingPlace() const { return atItsCorner({onTheLeft() ? 65 : 588, 260}); }
+
+Point ConfettiCannon::waitingPlace() const {
+  return firingPlace() + (onTheLeft() ? EntryOffset::kLeft : EntryOffset::kRight);
+}
+
+void ConfettiCannon::fire(Callback onBurst, Callback onGone) {
+  back_.run(
+      moveTo(0.5, firingPlace()), sound("Confetti Cannon.mp3"), std::move(onBurst),
+      [this] { ConfiParticalRun(); }, delay(2), moveTo(0.5, waitingPlace()), std::move(onGone));
+}
+
+void ConfettiCannon::ConfiParticalRun() {
+  throwBigPieces();
+  throwStars();
+}
+
+void ConfettiCannon::throwBigPieces() {
+  int number = 0;
+  for (const Flight& flight : onTheLeft() ? kBigFromLeft : kBigFromRight) {
+    ++number;
+    Sprite& piece = layer_.addSprite(numbered("ConficParticalPartBig_%d.png", number),
+                                     atItsCorner(flight.start), {.flipX = !onTheLeft() && number > 1});
+    piece.run(moveTo(0.5, atItsCorner(flight.target)), flutterDown(2, 720, 400));
+  }
+}
+
+void ConfettiCannon::throwStars() {
+  const Point mouthLow = atItsCorner({onTheLeft() ? 90 : 520, 298});
+  const Point mouthHigh = mouthLow + Point{43, 32};
+  const Point targetLow = onTheLeft() ? fromBottomLeft(20, 400) : fromLeft(20, 400 + layerOffset().y);
+  const Point targetHigh = Point{685, 990} + layerOffset();
+  for (int i = 0; i < kStars + kPaperBits; ++i) {
+    const std::string picture =
+        numbered("ConficParticalStar_%d.png", i < kStars ? randomInt(1, 10) : randomInt(11, 32));
+    Sprite& star = layer_.addSprite(picture, somewhereBetween(mouthLow, mouthHigh));
+    star.run(together(moveTo(1, somewhereBetween(targetLow, targetHigh)), rotateTo(1, 720)),
+             flutterDown(3, -720, 1000));
+  }
+}
+
+}  // namespace daycare

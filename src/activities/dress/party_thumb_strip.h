@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scroll_view.h"
+#include "kit/activity_scene.h"
+
+namespace daycare {
+
+// In the order of their thumbnails.
+enum class PartyEffect { kCap = 1, kBlower, kCannon, kStreamers, kTreats, kDisco };
+inline constexpr int kPartyEffects = 6;
+
+// A thumbnail's tag while its effect runs.
+inline constexpr ActiveTag kEffectOn = kArmed;
+
+// The row of party buttons along the bottom of the screen.
+class PartyThumbStrip {
+ public:
+  using OnTap = std::function<void(PartyEffect, Sprite& thumbnail)>;
+
+  PartyThumbStrip(ActivityScene& scene, OnTap onTap);
+
+  // The buttons pop up and roll in from the left; the scene takes no touches meanwhile.
+  void ThumbEnteryEffect();
+
+ private:
+  void tap(const Touch& touch);
+
+  ActivityScene& scene_;
+  OnTap onTap_;
+  Sprite& panel_;
+  ScrollView& list_;
+  std::vector<Sprite*> thumbnails_;
+};
+
+}  // namespace daycare

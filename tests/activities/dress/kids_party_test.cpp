@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "fixtures/screenshot.h"
+#include "support/play_through.h"
+
+namespace daycare {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+enum Button { kCap = 1, kBlower, kCannon, kStreamers, kTreats, kDisco };
+
+Child::SpriteInfo button(const Child& child, Button which) {
+  return child.sees(numbered("KidsPartyPanelThumb_%d.png", which)).value();
+}
+
+void press(Child& child, Button which) {
+  ASSERT_TRUE(child.waitUntil([&] { return child.mayTouch(); }, 1.75));
+  child.tap(child.middle(button(child, which)));
+}
+
+int fanfares(const Child& child) { return child.count(Trace::Kind::kSound, "ViewComplateSound.mp3"); }
+
+TEST(KidsParty, AllSixButtonsShowWithoutScrollingOnEveryScreen) {
+  for (const Size screen : kScreens) {
+    Child child({.window = screen, .start = "KidsParty"});
+    child.wait(1.6);
+    EXPECT_FALSE(child.mayTouch());
+    for (const Button which : {kCap, kDisco}) {
+      EXPECT_NEAR(button(child, which).box.centre().x, 320, 320 - 50) << screen.width;
+    }
+  }
+}
+
+TEST(KidsParty, CompletesOnceWhenEachButtonHasBeenTriedWhateverIsStillOn) {
+  Child child({.start = "KidsParty"});
+  for (const Button which : {kCap, kCap, kBlower, kBlower, kCannon, kStreamers, kTreats}) press(child, which);
+  EXPECT_EQ(fanfares(child), 0);
+  press(child, kDisco);
+  child.wait(2);
+  EXPECT_EQ(fanfares(child), 1);
+  press(child, kCap);
+  child.wait(2);
+  EXPECT_TRUE(child.sees("KidsPartyCap.png"));
+  EXPECT_EQ(fanfares(child), 1);
+}
+
+TEST(KidsParty, ASwipeWorksNoButtonAndATapBetweenTwoWorksBoth) {
+  Child child({.start = "KidsParty"});
+  child.wait(2);
+  const Point between =
+      (child.middle(button(child, kStreamers)) + child.middle(button(child, kTreats))) * 0.5;
+  child.drag(between, between + Point{0, 10});
+  EXPECT_FALSE(child.heard("ItemTap.mp3"));
+  child.tap(between);
+  child.wait(2);
+  EXPECT_TRUE(child.sees("ConficParticalFlow_3_*"));
+  EXPECT_TRUE(child.sees("ConficParticalFlow_1_*") || child.sees("ConficParticalFlow_2_*"));
+}
+
+TEST(KidsParty, HerLipsStayOnTheBlowerUntilItIsPutAway) {
+  Child child({.girl = 3, .start = "KidsParty"});
+  press(child, kBlower);
+  child.wait(0.3);
+  EXPECT_FALSE(child.waitUntil([&] { return !child.sees("KidsPartyLips.png"); }, 14));
+  EXPECT_TRUE(child.heard("GirlBabySound_5.mp3"));
+  press(child, kBlower);
+  child.wait(0.25);
+  EXPECT_TRUE(child.sees("BabyLips_*_3.png"));
+  child.wait(3);
+  EXPECT_FALSE(child.sees("KidsPartyBlower_*"));
+  EXPECT_EQ(child.count(Trace::Kind::kSound, "SFX_whistle_sound.mp3"), 10);
+}
+
+TEST(KidsParty, TheCannonFiresAgainOnlyOnceItIsBack) {
+  Child child({.start = "KidsParty"});
+  for (int taps = 0; taps < 3; ++taps) press(child, kCannon);
+  child.wait(1);
+  EXPECT_EQ(child.count(Trace::Kind::kSound, "ItemTap.mp3"), 3);
+  EXPECT_EQ(child.count(Trace::Kind::kSound, "Confetti Cannon.mp3"), 1);
+  press(child, kCannon);
+  child.wait(0.6);
+  EXPECT_EQ(child.count(Trace::Kind::kSound, "Confetti Cannon.mp3"), 2);
+}
+
+TEST(KidsParty, EitherCannonHasItsRopeAtTheTailAndItsStarsAtTheMouth) {
+  Child child({.window = kScreens[2], .start = "KidsParty"});
+  std::array<int, 2> shots{};
+  for (int shot = 0; shot < 8; ++shot) {
+    press(child, kCannon);
+    ASSERT_TRUE(child.waitUntil([&] { return child.sees("ConficParticalStar_*").has_value(); }, 0.6));
+    const Rect cannon = child.sees("KidPartyConffity_Back.png").value().node->worldBox();
+    const Rect rope = child.sees("KidPartyConffity_Rope.png").value().node->worldBox();
+    const bool left = cannon.centre().x < 320;
+    ++shots[left ? 0 : 1];
+    EXPECT_EQ(rope.centre().x < cannon.centre().x, left);
+    const auto atTheCannon = [&](const auto& star) {
+      return cannon.contains(star.node->worldBox().centre());
+    };
+    EXPECT_EQ(std::ranges::count_if(child.all("ConficParticalStar_*"), atTheCannon), 150);
+    child.wait(4.1);
+  }
+  EXPECT_THAT(shots, testing::Each(testing::Gt(0)));
+}
+
+TEST(KidsParty, EverythingSwitchedOffLeavesTheRoomAsItWas) {
+  // The disco is cut short while its lights are still coming up, and again in full swing.
+  for (const double seconds : {0, 20}) {
+    Child child({.window = kScreens[1], .start = "KidsParty"});
+    const std::size_t nodes = child.activity()->uiLayer().children().size();
+    for (const Button which : {kCannon, kStreamers, kTreats, kDisco}) press(child, which);
+    child.wait(seconds);
+    for (const Button which : {kDisco, kTreats, kStreamers}) press(child, which);
+    child.wait(4.5);
+    EXPECT_FALSE(child.sees("Dark_Light_*"));
+    EXPECT_EQ(child.activity()->uiLayer().children().size(), nodes);
+    EXPECT_THAT(child.texts(Trace::Kind::kMusic),
+                ElementsAre("BabyBGMusic.mp3", MatchesRegex("party_music_[1-5].mp3"), "BabyBGMusic.mp3"));
+    EXPECT_THAT(child.texts(Trace::Kind::kMissing), IsEmpty());
+  }
+}
+
+// --- Flashing, measured on rendered frames. A flash is a rise and a fall, each by a tenth of full
+// brightness.
+
+constexpr Size kSmallWindow{90, 160};
+constexpr int kNinths = 9;
+constexpr double kNoticeable = 0.1;
+constexpr int kTicksPerSecond = 60;
+
+double luminance(Color color) {
+  const auto linear = [](int channel) { return std::pow(channel / 255.0, 2.2); };
+  return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+std::array<double, kNinths> brightnessOfNinths(Child& child) {
+  const std::string file = testing::TempDir() + "party-frame-" + std::to_string(getpid()) + ".png";
+  child.shot(file);
+  const Screenshot shot(file);
+  std::remove(file.c_str());
+  const int width = static_cast<int>(shot.size().width);
+  const int height = static_cast<int>(shot.size().height);
+  std::array<double, kNinths> ninths{};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      ninths[y * 3 / height * 3 + x * 3 / width] += luminance(shot.at(x, y)) * kNinths / (width * height);
+    }
+  }
+  return ninths;
+}
+
+// The most flashes in any one second of a brightness that was taken every tick.
+double mostFlashes(const std::vector<double>& brightness) {
+  std::vector<int> swings;
+  double low = brightness.front();
+  double high = low;
+  int direction = 0;
+  for (int tick = 0; tick < std::ssize(brightness); ++tick) {
+    const double now = brightness[tick];
+    low = std::min(low, now);
+    high = std::max(high, now);
+    const int swing = now - low >= kNoticeable ? 1 : high - now >= kNoticeable ? -1 : 0;
+    if (swing == 0) continue;
+    if (std::exchange(direction, swing) != swing) swings.push_back(tick);
+    low = high = now;
+  }
+  std::ptrdiff_t most = 0;
+  for (auto first = swings.begin(); first != swings.end(); ++first) {
+    most = std::max(most, std::ranges::lower_bound(swings, *first + kTicksPerSecond) - first);
+  }
+  return static_cast<double>(most) / 2;
+}
+
+// In the ninth of the screen that flashes most: stricter than looking at the whole.
+double flashesASecond(Child& child, const Callback& play) {
+  std::array<std::vector<double>, kNinths> history;
+  child.afterTick = [&] {
+    const auto ninths = brightnessOfNinths(child);
+    for (int i = 0; i < kNinths; ++i) history[i].push_back(ninths[i]);
+  };
+  play();
+  child.afterTick = {};
+  double most = 0;
+  for (const auto& brightness : history) most = std::max(most, mostFlashes(brightness));
+  return most;
+}
+
+TEST(KidsParty, NothingFlashesMoreThanThreeTimesASecond) {
+  Child child({.window = kSmallWindow, .start = "KidsParty"});
+  for (const Button which : {kCap, kBlower, kStreamers, kTreats}) press(child, which);
+  const auto wildestParty = [&] {
+    for (const Button which : {kDisco, kDisco, kDisco, kCannon}) press(child, which);
+    child.wait(6);
+  };
+  EXPECT_LE(flashesASecond(child, wildestParty), 3);
+
+  const auto strobe = [&] {
+    child.activity()->backdrop().run(blink(1, 5));
+    child.wait(1);
+  };
+  press(child, kDisco);
+  child.wait(1);
+  EXPECT_GT(flashesASecond(child, strobe), 3) << "the measure must notice a real strobe";
+}
+
+}  // namespace
+}  // namespace daycare
