@@ -43,6 +43,14 @@ bool Child::mayTouch() const {
   return activity() != nullptr && activity()->takesTouches() && !director().changingScene();
 }
 
+bool Child::heard(const std::string& sound) const {
+  for (auto line = trace().rbegin(); line != trace().rend(); ++line) {
+    if (line->kind == Trace::Kind::kSound && line->text == sound) return true;
+    if (line->kind == Trace::Kind::kEvent && line->text.starts_with("level_start_")) break;
+  }
+  return false;
+}
+
 std::optional<HintHand::Hint> Child::hint() const {
   if (activity() == nullptr) return std::nullopt;
   const HintHand& hand = activity()->hand();

@@ -27,7 +27,7 @@ class Child : public Driver {
   std::optional<Point> arrow() const;
   ActivityScene* activity() const;
   bool mayTouch() const;
-  bool heard(const std::string& sound) const { return count(Trace::Kind::kSound, sound) > 0; }
+  bool heard(const std::string& sound) const;  // since she last started an activity
 
   // --- What she does. Each move ends with the finger lifted.
   // Exactly what the hand shows: a tap, a slide that lingers a second at its end, or rubbing to and fro.

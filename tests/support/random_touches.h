@@ -18,10 +18,11 @@ class RandomTouches {
 
   // One gesture or key. Answers the number of events that it took.
   int act();
+  // Mostly where the hand points, on something armed or on any picture.
+  Point somewhereTempting();
 
  private:
   Point anywhere();
-  Point somewhereTempting();
   int scribble();
   void interrupt();
   void playProperly();

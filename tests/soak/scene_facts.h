@@ -1,0 +1,40 @@
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/scenes.h"
+
+namespace daycare {
+
+inline constexpr char kPicker[] = "PlayareaPopupLevel";
+
+// Where a scene departs from what the soak expects of all.
+struct SceneFacts {
+  std::string_view scene;
+  std::string_view pushedBy;
+  bool hasRounds = false;  // it goes on after the fanfare, and can be completed again
+};
+
+inline constexpr SceneFacts kSceneFacts[]{
+    {.scene = "MakingFoodView", .hasRounds = true},
+    {.scene = "ShupView", .pushedBy = "MakingFoodView"},
+    {.scene = "SendwichMakingView", .pushedBy = "MakingFoodView"},
+};
+
+constexpr SceneFacts factsOf(std::string_view scene) {
+  for (const SceneFacts& facts : kSceneFacts) {
+    if (facts.scene == scene) return facts;
+  }
+  return {scene};
+}
+
+// How the names begin of pictures that may or may not be on show at the fanfare.
+inline constexpr std::string_view kFleeting[]{"BabyEye", "BabyLips", "DressupViewBGLamp"};
+
+inline bool mayDiffer(std::string_view family) {
+  return std::ranges::any_of(kFleeting,
+                             [family](std::string_view start) { return family.starts_with(start); });
+}
+
+}  // namespace daycare
