@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/store.h"
 #include "programs/command.h"
+#include "programs/x_screen.h"
+#include "support/child.h"
 
 namespace daycare {
 namespace {
@@ -34,6 +37,64 @@ TEST(Window, DrawsWithoutASoundDeviceAndEndsOnEscapeAlone) {
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_THAT(outcome.out + outcome.errors, HasSubstr("no sound device"));
   EXPECT_THAT(contentsOf(folder / "data/progress.toml"), HasSubstr("isMusicOn = true"));
+}
+
+// The same game is played without a window too. That twin says where things are and what they look like, so
+// the test waits for what the screen shows, however slow the machine.
+class MouseTest : public testing::Test {
+ protected:
+  static constexpr Size kWindow{320, 568};
+
+  static Point inWindow(Point design) { return design * (kWindow.width / kDesignSize.width); }
+  Point middleOf(const std::string& file) const { return twin.middle(twin.sees(file).value()); }
+
+  // Waits until the window shows the picture as the twin does now.
+  bool shows(
+      const std::string& file, const Callback& meanwhile = [] {}) {
+    const Rect box = twin.sees(file).value().box;
+    const Rect area = Rect{inWindow(box.origin), Size(box.size.width / 2, box.size.height / 2)};
+    twin.shot(folder / "twin.png");
+    const Screenshot expected(folder / "twin.png");
+    return game.waitUntil([&] {
+      meanwhile();
+      return screen.likeness(expected, area.intersection({{}, kWindow})) > 0.9;
+    });
+  }
+
+  void click(const std::string& file) {
+    screen.drag({inWindow(middleOf(file))});
+    twin.tap(middleOf(file));
+  }
+
+  ScratchFolder folder;
+  XScreen screen{folder, kWindow};
+  Process game{folder, screen.environment() + " SDL_AUDIODRIVER=dummy daycare --size 320x568 --data data"};
+  Child twin{{.window = kWindow}};
+};
+
+TEST_F(MouseTest, LeadsFromLaunchIntoAnActivityAndThroughADrag) {
+  twin.wait(25);
+  ASSERT_TRUE(shows("MainScreenPlayBtn.png"));
+  click("MainScreenPlayBtn.png");
+  twin.wait(3.2);
+  ASSERT_TRUE(shows("MainScreenGirl_4_1.png"));
+  click("MainScreenGirl_1_1.png");
+  twin.wait(4);
+  ASSERT_TRUE(shows("LS_Levels_4.png"));
+  click("LS_Levels_4.png");
+  twin.wait(3);
+  ASSERT_TRUE(shows("PottyViewChair.png"));
+
+  // She is carried to the chair as soon as she lets herself be picked up; the bar comes once she sits.
+  const HintHand::Hint hint = twin.hint().value();
+  twin.followHint();
+  twin.wait(2);
+  const auto carry = [&] { screen.drag({inWindow(hint.from), inWindow({400, 300}), inWindow(hint.to)}); };
+  ASSERT_TRUE(shows("LodingPrgressBack.png", carry));
+
+  game.kill();
+  EXPECT_EQ(Store(folder / "data/progress.toml").getInt("LevelPlay4"), 1);
+  EXPECT_EQ(game.errors(), "");
 }
 
 TEST(Window, WithoutADisplaySaysSoInOneLine) {
