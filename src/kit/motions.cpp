@@ -10,12 +10,7 @@ Action slideOut(double seconds, Point away) {
 }
 Action popIn() { return sequence(sound("Panel Entry.mp3"), scaleTo(0.2, 1)); }
 
-Action squeeze(double seconds, double scale, double back) {
-  return sequence(scaleTo(seconds, scale), scaleTo(seconds, back));
-}
-
 Action hopInPlace(Point home) { return forever(jumpTo(1, home, 10, 1)); }
-Action pulse(double seconds, double scale, double back) { return forever(squeeze(seconds, scale, back)); }
 
 Action popOpen() { return scaleTo(0.5, 1).eased(Ease::kElasticInOut); }
 Action popShut() { return scaleTo(0.3, 0).eased(Ease::kElasticInOut); }

@@ -46,7 +46,7 @@ void NewLevelScreen::fillFrame() {
       view, lock_,
       Thumbnails::Manner{
           .look = {.scale = 0.98},
-          .squeeze = {0.9, 0.98},
+          .pressedScale = 0.9,
           .onChosen = [&burst](const Thumbnail& chosen) { burst.restartAt(chosen.position()); },
       });
   view.setContentSize({window.width, layOut(thumbnails)});
@@ -57,11 +57,11 @@ void NewLevelScreen::fillFrame() {
 bool NewLevelScreen::onTouchesBegan(const Touch& touch) {
   if (lock_.engaged()) return false;
   if (backButton_.isUnder(touch)) {
-    lock_.press(backButton_, 2, {}, [] { director().replaceScene(CharcterSelection::createScene, 0.5); });
+    lock_.press(backButton_, 2, [] { director().replaceScene(CharcterSelection::createScene, 0.5); });
   } else if (moreGamesButton_.isUnder(touch)) {
-    lock_.press(moreGamesButton_, 1, {}, Plovix::showMoreApps);
+    lock_.press(moreGamesButton_, 1, Plovix::showMoreApps);
   } else if (videoButton_.isUnder(touch)) {
-    lock_.press(videoButton_, 0.6, {}, openVideoChannel);
+    lock_.press(videoButton_, 0.6, openVideoChannel);
   }
   return true;
 }

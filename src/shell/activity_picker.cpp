@@ -43,7 +43,7 @@ void PlayareaPopupLevel::fillFrame() {
   auto& view = frame_.add<ScrollView>(ScrollView::Direction::kVertical, window, Point{0, 40});
   auto& thumbnails = frame_.add<Thumbnails>(
       view, lock_,
-      Thumbnails::Manner{.look = {.scale = 0.62}, .squeeze = {0.52, 0.62}, .beforeSwitch = leaveActivity});
+      Thumbnails::Manner{.look = {.scale = 0.62}, .pressedScale = 0.52, .beforeSwitch = leaveActivity});
   for (int index = 0; const int position : LeastPlayedFirst())
     thumbnails.at(position).setPosition(slot(index++));
   view.setContentSize({window.width, slot(0).y + 105});
@@ -54,9 +54,10 @@ void PlayareaPopupLevel::fillFrame() {
 bool PlayareaPopupLevel::onTouchesBegan(const Touch& touch) {
   if (lock_.engaged()) return false;
   if (moreGamesButton_.isUnder(touch)) {
-    lock_.press(moreGamesButton_, 0.6, {}, Plovix::showMoreApps);
+    lock_.press(moreGamesButton_, 0.6, Plovix::showMoreApps);
   } else if (closeButton_.isUnder(touch)) {
-    lock_.press(closeButton_, 2, {.secondsEach = 0.1}, returnToActivity);
+    lock_.click(2);
+    closeButton_.run(squeeze(0.1, 0.9), returnToActivity);
   }
   return true;
 }

@@ -27,7 +27,7 @@ PopupLevel::PopupLevel(Callback onChosen) : Layer({}, {.z = 19, .globalZ = kStri
       band.add<Thumbnails>(view, lock_,
                            Thumbnails::Manner{
                                .look = {.globalZ = kStripGlobalZ, .scale = 0.8},
-                               .squeeze = {0.7, 0.8},
+                               .pressedScale = 0.7,
                                .onChosen = [tell = std::move(onChosen)](const Thumbnail&) { tell(); },
                                .beforeSwitch = leaveHost,
                            });

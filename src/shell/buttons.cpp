@@ -6,27 +6,23 @@
 
 namespace daycare {
 
-Action squeeze(Squeeze how) {
-  return sequence(scaleTo(how.secondsEach, how.down), scaleTo(how.secondsEach, how.up));
-}
-
 void TapLock::engage(double seconds) {
   stopActions();
   run(delay(seconds));
 }
 
-void TapLock::press(Node& button, double lockSeconds, Squeeze how, Action then) {
-  engage(lockSeconds);
+void TapLock::click(double seconds) {
+  engage(seconds);
   playSound("ButtonTap.mp3");
-  button.run(squeeze(how), std::move(then));
 }
 
-Action pulsing(double first, double second, double secondsEach) {
-  return forever(squeeze({first, second, secondsEach}));
+void TapLock::press(Node& button, double seconds, Action then) {
+  click(seconds);
+  button.run(squeeze(0.2, 0.9), std::move(then));
 }
 
 Action videoButtonDance(double first, double second, double breath) {
-  return forever(repeat(3, squeeze({first, second, 0.3})), delay(breath), jumpBy(1, {}, 10, 3),
+  return forever(repeat(3, squeeze(0.3, first, second)), delay(breath), jumpBy(1, {}, 10, 3),
                  delay(randomInt(2, 3)));
 }
 

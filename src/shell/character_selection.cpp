@@ -61,18 +61,20 @@ void CharcterSelection::GirlSet() {
 
 void CharcterSelection::girlAction() {
   const int number = randomInt(1, kGirlCount);
-  girl(number).run(jumpTo(2, seat(number).slot, 20, 3), repeat(3, squeeze({0.78, kGirlScale, 0.5})), delay(2),
+  girl(number).run(jumpTo(2, seat(number).slot, 20, 3), repeat(3, squeeze(0.5, 0.78, kGirlScale)), delay(2),
                    [this] { girlAction(); });
 }
 
 bool CharcterSelection::onTouchesBegan(const Touch& touch) {
   if (lock_.engaged()) return false;
   if (homeButton_.isUnder(touch)) {
-    lock_.press(homeButton_, 2, {1.1, 1.2}, goHome);
+    lock_.click(2);
+    homeButton_.run(squeeze(0.2, 1.1, 1.2), goHome);
   } else if (moreGamesButton_.isUnder(touch)) {
-    lock_.press(moreGamesButton_, 0.6, {1, 1.1}, Plovix::showMoreApps);
+    lock_.click(0.6);
+    moreGamesButton_.run(squeeze(0.2, 1, 1.1), Plovix::showMoreApps);
   } else if (videoButton_.isUnder(touch)) {
-    lock_.press(videoButton_, 0.6, {}, openVideoChannel);
+    lock_.press(videoButton_, 0.6, openVideoChannel);
   } else {
     for (int number = 1; number <= kGirlCount && !lock_.engaged(); ++number) {
       if (girl(number).isUnder(touch)) choose(number);
@@ -86,8 +88,7 @@ void CharcterSelection::onKeyReleased(Key key) {
 }
 
 void CharcterSelection::choose(int number) {
-  lock_.engage(3);
-  playSound("ButtonTap.mp3");
+  lock_.click(3);
   app().state.GirlSelected = number;
   setRelayTexts(
       {std::string("CharacterSelected_") + seat(number).name, "CharacterSelected", "CharacterSelectedId"});
@@ -101,7 +102,7 @@ void CharcterSelection::choose(int number) {
   girl(number).cheer();
   girl(number).run(
       together(moveTo(0.5, kSpotlight), scaleTo(0.5, 1)), [this] { choiceParticles_.restartAt(kSpotlight); },
-      squeeze({1.1, 1, 0.3}), [] { director().replaceScene(NewLevelScreen::createScene, 0.5); });
+      squeeze(0.3, 1.1), [] { director().replaceScene(NewLevelScreen::createScene, 0.5); });
 }
 
 }  // namespace daycare

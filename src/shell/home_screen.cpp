@@ -70,7 +70,7 @@ void MainScreen::fillGarden() {
 
 void MainScreen::offerPlay() {
   playButton_.run(
-      delay(1), scaleTo(0.5, 1.2), [this] { playBack_.show(); }, pulsing(1.3, 1.2, 1));
+      delay(1), scaleTo(0.5, 1.2), [this] { playBack_.show(); }, pulse(1, 1.3, 1.2));
   playBack_.run(forever(rotateTo(10, 720)));
 }
 
@@ -87,19 +87,19 @@ bool MainScreen::onTouchesBegan(const Touch& touch) {
   } else if (playButton_.isUnder(touch)) {
     play();
   } else if (rateButton_.isUnder(touch)) {
-    lock_.press(rateButton_, kLockSeconds, {}, openStorePage);
+    lock_.press(rateButton_, kLockSeconds, openStorePage);
   } else if (videoButton_.isUnder(touch)) {
-    lock_.press(videoButton_, kLockSeconds, {}, openVideoChannel);
+    lock_.press(videoButton_, kLockSeconds, openVideoChannel);
   } else if (shareButton_.isUnder(touch)) {
-    lock_.press(shareButton_, kLockSeconds, {}, [] { Plovix::openShareGameLink(app().links.store); });
+    lock_.press(shareButton_, kLockSeconds, [] { Plovix::openShareGameLink(app().links.store); });
   } else if (moreGamesButton_.isUnder(touch)) {
-    lock_.press(moreGamesButton_, kLockSeconds, {}, Plovix::showMoreApps);
+    lock_.press(moreGamesButton_, kLockSeconds, Plovix::showMoreApps);
   }
   return true;
 }
 
 void MainScreen::toggleSound() {
-  lock_.press(soundButton_, kLockSeconds, {}, {});
+  lock_.press(soundButton_, kLockSeconds);
   const bool on = !app().state.isMusicOn;
   Application::setMusicStatus(on);
   Application::setSoundStatus(on);
@@ -112,7 +112,8 @@ void MainScreen::play() {
   playParticles_.restartAt(playButton_.position());
   playButton_.stopActions();
   playButton_.setScale(1.1);
-  playButton_.run(squeeze({1.2, 1.1}), [] { director().replaceScene(CharcterSelection::createScene, 0.5); });
+  playButton_.run(squeeze(0.2, 1.2, 1.1),
+                  [] { director().replaceScene(CharcterSelection::createScene, 0.5); });
 }
 
 }  // namespace daycare

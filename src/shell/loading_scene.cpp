@@ -14,8 +14,8 @@ NewLodingScreen::NewLodingScreen() {
   audio().stopAllEffects();
   loader_.run(forever(animate(0.3, frames("LodingS_%d.png", 1, 4))));
   bar_.setPosition(barBack_.centre());
-  videoButton_.run(pulsing(0.9, 1, 0.5));
-  moreGamesButton_.run(pulsing(0.7, 0.8, 0.5));
+  videoButton_.run(pulse(0.5, 0.9));
+  moreGamesButton_.run(pulse(0.5, 0.7, 0.8));
   layer_.add<PopupLevel>([this] { unschedule("advanceBar"); });
   schedule("advanceBar", 0.1, 2.1, [this] { advanceBar(); });
   setTouchEnabled(true);
@@ -43,9 +43,11 @@ void NewLodingScreen::startNextActivity() {
 bool NewLodingScreen::onTouchesBegan(const Touch& touch) {
   if (lock_.engaged()) return false;
   if (videoButton_.isUnder(touch)) {
-    lock_.press(videoButton_, 1, {0.5, 0.6}, openVideoChannel);
+    lock_.click(1);
+    videoButton_.run(squeeze(0.2, 0.5, 0.6), openVideoChannel);
   } else if (moreGamesButton_.isUnder(touch)) {
-    lock_.press(moreGamesButton_, 1, {0.7, 0.8}, Plovix::showMoreApps);
+    lock_.click(1);
+    moreGamesButton_.run(squeeze(0.2, 0.7, 0.8), Plovix::showMoreApps);
   }
   return true;
 }

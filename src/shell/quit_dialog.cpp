@@ -42,7 +42,8 @@ bool QuitDialog::onTouchesBegan(const Touch& touch) {
 }
 
 void QuitDialog::press(Sprite& button, Action then) {
-  lock_.press(button, 2, {button.scaleX() - 0.1, button.scaleX(), 0.1}, std::move(then));
+  lock_.click(2);
+  button.run(squeeze(0.1, button.scaleX() - 0.1, button.scaleX()), std::move(then));
 }
 
 void QuitDialog::quit() {

@@ -122,7 +122,7 @@ void SettingPanel::EnableNextButton() {
 
 void SettingPanel::offerNext() {
   NextButton.show();
-  NextButton.run(pulsing(0.9, 1, 0.5));
+  NextButton.run(pulse(0.5, 0.9));
 }
 
 void SettingPanel::play_vocal() {
@@ -152,7 +152,7 @@ bool SettingPanel::onTouchesBegan(const Touch& touch) {
 // A button that is caught while it rolls goes on to its place.
 bool SettingPanel::pressIfUnder(Sprite& button, const Touch& touch) {
   if (!button.visible() || !button.isUnder(touch)) return false;
-  lock_.press(button, 0.9, {}, {});
+  lock_.press(button, 0.9);
   return true;
 }
 

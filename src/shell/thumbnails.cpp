@@ -48,7 +48,7 @@ void Thumbnails::StartSequence(int position) {
     if (manner_.beforeSwitch) manner_.beforeSwitch();
     ReplaceView();
   };
-  at(position).run(squeeze(manner_.squeeze), announce, delay(0.1), switchOver);
+  at(position).run(squeeze(0.2, manner_.pressedScale, manner_.look.scale), announce, delay(0.1), switchOver);
 }
 
 }  // namespace daycare

@@ -21,7 +21,7 @@ class Thumbnails : public Node {
  public:
   struct Manner {
     Look look;
-    Squeeze squeeze;
+    double pressedScale;
     std::function<void(const Thumbnail&)> onChosen;  // at the tap
     Callback beforeSwitch;                           // half a second later, as the activity takes over
   };
