@@ -15,7 +15,7 @@ void TimerClock::OpenClock(Wait wait) {
   scene_.panel().HideSettingPanel();
   if (clock_ != nullptr) clock_->remove();
 
-  dimmer_ = &scene_.add<ColorLayer>(Color{10, 10, 10}, 210);
+  dimmer_ = &scene_.add<ColorLayer>(Color{10, 10, 10}, wait_.dimming);
   dimmer_->setZ(kOverThePanel);
   dimmer_->setScale(1.2);
   clock_ = &scene_.addLayer({.z = kOverThePanel, .scale = 0});
