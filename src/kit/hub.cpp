@@ -9,7 +9,9 @@ void MiniGamePopup::open(Callback onClosed) {
   run(sound("pop_up_open.mp3"), popOpen(), delay(0.3), [this] { enter(); });
 }
 
-void MiniGamePopup::solved() { run(delay(1), sound("pop up Window close.mp3"), popShut(), onClosed_); }
+void MiniGamePopup::solved() { solved(sequence(sound("pop up Window close.mp3"), popShut())); }
+
+void MiniGamePopup::solved(Action shut) { run(delay(1), std::move(shut), onClosed_); }
 
 HubChain::HubChain(ActivityScene& hub, std::vector<Game> games)
     : hub_(hub),

@@ -18,7 +18,9 @@ class MiniGamePopup : public Layer {
  protected:
   // The game's first step, 0.3 s after the popup has opened.
   virtual void enter() {}
+  // After a second to admire the work, the popup shuts: in the usual way, or by this action.
   void solved();
+  void solved(Action shut);
   ActivityScene& hub() const { return hub_; }
 
  private:
