@@ -20,7 +20,6 @@ constexpr Point kTowelHome{120, 485};
 constexpr std::array<Point, 3> kSlicePlaces{{{135, 144}, {219, 131}, {287, 108}}};
 
 constexpr int kDirtPerSlice = 85;
-constexpr RubFill kWipe{.step = -2, .threshold = 6};
 
 ParticleSystem* addCrumbs(Layer& layer, Point at) {
   return &layer.addParticles("LeafCutPartical.plist", at, {.z = 30, .scale = 0.5});
@@ -31,8 +30,6 @@ ParticleSystem* addCrumbs(Layer& layer, Point at) {
 BirthdayParty::BirthdayParty(ActivityScene& scene, BabyFigure& girl)
     : scene_(scene),
       girl_(girl),
-      mouthDirt_(girl.face().addSprite("EatingViewMouthDurt.png", {182, 37}, {.opacity = 0})),
-      FaceProbe(girl.face().add<HitProbe>()),
       RoomTray(birthday::addTray(scene.uiLayer(), 11)),
       candle_(scene.uiLayer().addSprite(birthday::piecePicture(kCandle), OffscreenPoint, {.z = 10})),
       lighter_(scene.uiLayer().addSprite(birthday::piecePicture(kLighter), OffscreenPoint, {.z = 10})),
@@ -45,7 +42,6 @@ BirthdayParty::BirthdayParty(ActivityScene& scene, BabyFigure& girl)
       towel_(
           scene.uiLayer().addSprite("FoodViewTowel.png", kTowelHome + EntryOffset::kLeft, {.globalZ = 1})) {
   girl_.HopHome = kGirlsPlace;
-  FaceProbe.setScale(1.5);
   flame_.run(forever(animate(0.2, frames("BCVMoveItem_23_%d.png", 1, 2))));
   for (int i = 0; i < std::ssize(slices_); ++i) {
     slices_[i] = &plate_.addSprite(numbered("BCVCakePice_%d.png", i + 1), kSlicePlaces[i]);
@@ -175,7 +171,7 @@ void BirthdayParty::chew() {
     for (ParticleSystem* crumbs : crumbs_) crumbs->restart();
   };
   playSound("dog_eat.mp3");
-  mouthDirt_.run(fadeTo(2.5, mouthDirt_.opacity() + kDirtPerSlice));
+  mouth_.dirt().run(fadeTo(2.5, mouth_.dirt().opacity() + kDirtPerSlice));
   parts.lips->run(repeat(4, crumble, animate(0.3, {parts.normalLips, parts.smilingLips})));
 }
 
@@ -190,25 +186,11 @@ void BirthdayParty::bringTowel() {
 
 void BirthdayParty::offerTowel() {
   const auto hint = [this] { scene_.hand().slide({123, 440}, {388, 515}, 1, 0, 0); };
-  hint();
-  scene_.drag().offer({.item = towel_,
-                       .home = kTowelHome,
-                       .onMove = [this](const Touch& touch) { wipeMouth(touch); },
-                       .onReturned = hint});
-}
-
-void BirthdayParty::wipeMouth(const Touch& touch) {
-  FaceProbe.follow(touch);
-  if (!FaceProbe.meets(mouthDirt_)) return;
-  towelSound_.play();
-  if (!kWipe.rub(mouthDirt_)) return;
-
-  scene_.drag().finish(1);
-  audio().stopAllEffects();
-  scene_.reward({309, 593});
-  girl_.celebrate();
-  towel_.run(slideIn(0.3, kTowelHome), delay(0.3), moveTo(0.3, kTowelHome + EntryOffset::kLeft), delay(0.3),
-             [this] { scene_.CompletionCall(); });
+  mouth_.offerTowel({.towel = towel_,
+                     .home = kTowelHome,
+                     .away = kTowelHome + EntryOffset::kLeft,
+                     .hint = hint,
+                     .onClean = [this] { scene_.CompletionCall(); }});
 }
 
 }  // namespace daycare

@@ -3,8 +3,7 @@
 #include <array>
 
 #include "activities/dress/birthday_tools.h"
-#include "kit/figure/baby_figure.h"
-#include "kit/rubbing.h"
+#include "kit/figure/dirty_mouth.h"
 
 namespace daycare {
 
@@ -32,12 +31,10 @@ class BirthdayParty {
   void closeMouth();
   void bringTowel();
   void offerTowel();
-  void wipeMouth(const Touch& touch);
 
   ActivityScene& scene_;
   BabyFigure& girl_;
-  Sprite& mouthDirt_;
-  HitProbe& FaceProbe;
+  DirtyMouth mouth_{scene_, girl_};
   ToolTray& RoomTray;
   Sprite& candle_;  // with the cake that it stands on
   Sprite& lighter_;
@@ -50,7 +47,6 @@ class BirthdayParty {
   std::array<ParticleSystem*, 2> crumbs_;
   Sprite& towel_;
   int slicesEaten_ = 0;
-  OpacityTimer towelSound_{"towel rub.mp3", 0.79};
 };
 
 }  // namespace daycare

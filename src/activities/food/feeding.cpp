@@ -11,22 +11,17 @@ constexpr Point kBibHome{472, 245};
 constexpr Point kTowelHome{513, 300};
 constexpr Point kChest{310, 500};
 
-constexpr RubFill kWipe{.step = -2, .threshold = 6};
-
 }  // namespace
 
 MakingFoodView::MakingFoodView()
     : FigureScene({.backdrop = "MakingFoodViewBg.png", .burstGlobalZ = 1}),
       girl_(seatGirl()),
       wornBib_(girl_.wear(kUnderForearms, "FoodViewBib_1.png", {196, 195}, {.hidden = true})),
-      mouthDirt_(girl_.face().addSprite("EatingViewMouthDurt.png", {182, 37}, {.opacity = 0})),
-      faceProbe_(girl_.face().add<HitProbe>()),
       bubble_(figureLayer().add<ThinkBubble>(*this, Point{586, 697}, /*flipped=*/true)),
       wishedDish_(bubble_.addSprite({}, bubble_.centre())),
       looseBib_(uiLayer().addSprite("FoodViewBib.png", kBibHome + EntryOffset::kRight, {.globalZ = 1})),
       towel_(uiLayer().addSprite("FoodViewTowel.png", kTowelHome + EntryOffset::kRight, {.globalZ = 1})) {
   girl_.parts().hair->setZ(0);  // back in front of the dirt
-  faceProbe_.setScale(1.5);
   wishes().EtingDone = false;
   SetThinkItem();
 
@@ -96,9 +91,9 @@ void MakingFoodView::EtingEffect() {
   if (!wishes().EtingDone) return;
   unschedule("EtingEffect");
   director().pictures().purge();
-  mouthDirt_.setTag(kIdle);
+  mouth_.dirt().setTag(kIdle);
 
-  const Meal::Table table{.scene = *this, .mouthDirt = mouthDirt_, .onEaten = [this] { offerTowel(); }};
+  const Meal::Table table{.scene = *this, .mouthDirt = mouth_.dirt(), .onEaten = [this] { bringTowel(); }};
   if (WantedDish == kPorridge) {
     figureLayer().add<PorridgeMeal>(table);
   } else {
@@ -106,27 +101,18 @@ void MakingFoodView::EtingEffect() {
   }
 }
 
-void MakingFoodView::offerTowel() {
-  const auto hint = [this] { hand().slide({487, 264}, {286, 579}, 1.5, 60, 60); };
+void MakingFoodView::bringTowel() {
   wishes().EtingDone = false;
-  towel_.run(slideIn(1, kTowelHome), hint, [this, hint] {
-    drag().offer(
-        {.item = towel_, .onMove = [this](const Touch& touch) { wipeMouth(touch); }, .onReturned = hint});
-  });
+  towel_.run(slideIn(1, kTowelHome), [this] { offerTowel(); });
 }
 
-void MakingFoodView::wipeMouth(const Touch& touch) {
-  faceProbe_.follow(touch);
-  if (!faceProbe_.meets(mouthDirt_)) return;
-  towelSound_.play();
-  if (!kWipe.rub(mouthDirt_)) return;
-
-  drag().finish(1);
-  audio().stopAllEffects();
-  reward({309, 593});
-  girl_.celebrate();
-  towel_.run(slideIn(0.3, kTowelHome), delay(0.3), moveTo(0.3, kTowelHome + EntryOffset::kFarRight),
-             delay(0.3), [this] { completeMeal(); });
+void MakingFoodView::offerTowel() {
+  const auto hint = [this] { hand().slide({487, 264}, {286, 579}, 1.5, 60, 60); };
+  mouth_.offerTowel({.towel = towel_,
+                     .home = kTowelHome,
+                     .away = kTowelHome + EntryOffset::kFarRight,
+                     .hint = hint,
+                     .onClean = [this] { completeMeal(); }});
 }
 
 void MakingFoodView::completeMeal() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "activities/food/wishes.h"
+#include "kit/figure/dirty_mouth.h"
 #include "kit/figure/figure_scene.h"
-#include "kit/rubbing.h"
 #include "kit/think_bubble.h"
 
 namespace daycare {
@@ -22,20 +22,18 @@ class MakingFoodView : public FigureScene {
   void showWish();
   void startCooking();
   void EtingEffect();
+  void bringTowel();
   void offerTowel();
-  void wipeMouth(const Touch& touch);
   void completeMeal();
 
   BabyFigure& girl_;
   Sprite& wornBib_;
-  Sprite& mouthDirt_;
-  HitProbe& faceProbe_;
+  DirtyMouth mouth_{*this, girl_};
   ThinkBubble& bubble_;
   Sprite& wishedDish_;
   Sprite& looseBib_;
   Sprite& towel_;
   Dish WantedDish = kPorridge;
-  OpacityTimer towelSound_{"towel rub.mp3", 0.79};
 };
 
 }  // namespace daycare
