@@ -30,7 +30,7 @@ constexpr SceneFacts factsOf(std::string_view scene) {
 }
 
 // How the names begin of pictures that may or may not be on show at the fanfare.
-inline constexpr std::string_view kFleeting[]{"BabyEye", "BabyLips", "DressupViewBGLamp"};
+inline constexpr std::string_view kFleeting[]{"BabyEye", "BabyLips", "ConficPartical", "DressupViewBGLamp"};
 
 inline bool mayDiffer(std::string_view family) {
   return std::ranges::any_of(kFleeting,
