@@ -14,6 +14,7 @@
 #include "activities/outdoor/room_cleaning.h"
 #include "activities/play/craft_puzzles.h"
 #include "activities/play/mini_games.h"
+#include "activities/play/play_room.h"
 #include "shell/activity_list.h"
 #include "shell/activity_picker.h"
 #include "shell/character_selection.h"
@@ -38,6 +39,7 @@ const std::vector<SceneEntry>& allScenes() {
       {"MakingFoodView", 2, MakingFoodView::createScene},
       {"ShupView", 0, ShupView::createScene},
       {"SendwichMakingView", 0, SendwichMakingView::createScene},
+      {"PayRoom", 1, PayRoom::createScene},
       {"PottyView", 4, PottyView::createScene},
       {"ParkView", 8, ParkView::createScene},
       {"MiniGameView", 9, MiniGameView::createScene},

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "activities/play/tray_puzzle.h"
+
+namespace daycare {
+
+// A clock lacks four of its numbers, and then its three hands.
+class ClockPuzzle : public TrayPuzzle {
+ public:
+  ClockPuzzle(ActivityScene& room, Callback onSolved);
+
+ private:
+  Piece addPart(const std::string& kind, int number, Point onClock, Point onTray);
+  void trayEmptied() override;
+
+  Callback onSolved_;
+  std::vector<Piece> waitingHands_;
+};
+
+}  // namespace daycare
