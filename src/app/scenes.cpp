@@ -15,6 +15,8 @@
 #include "activities/play/craft_puzzles.h"
 #include "activities/play/mini_games.h"
 #include "activities/play/play_room.h"
+#include "activities/play/mini_piano.h"
+#include "activities/play/music_time.h"
 #include "shell/activity_list.h"
 #include "shell/activity_picker.h"
 #include "shell/character_selection.h"
@@ -43,7 +45,9 @@ const std::vector<SceneEntry>& allScenes() {
       {"PottyView", 4, PottyView::createScene},
       {"ParkView", 8, ParkView::createScene},
       {"MiniGameView", 9, MiniGameView::createScene},
+      {"MusicalView", 11, MusicalView::createScene},
       {"MiniGameView1", 13, MiniGameView1::createScene},
+      {"PianoView", 14, PianoView::createScene},
       {"DressupView", 6, DressupView::createScene},
       {"KidsParty", 10, KidsParty::createScene},
       {"RoomCleaning", 12, RoomCleaning::createScene},

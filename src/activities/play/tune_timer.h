@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/node.h"
+
+namespace daycare {
+
+// Plays one tune at a time on the music channel, and keeps time for what goes with it.
+class TuneTimer : public Node {
+ public:
+  void start(const std::string& file, double seconds, Callback everySecond, Callback onEnd);
+  // Drops both callbacks, and sets the music volume by the music switch.
+  void stop();
+};
+
+}  // namespace daycare
