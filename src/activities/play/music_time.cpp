@@ -9,11 +9,11 @@ namespace daycare {
 namespace {
 
 // Raises or lowers a layer. The steps that follow run on the layer, once it is there.
-Action raise(Node& layer, Callback then) {
+Action raiseLayer(Node& layer, Action then = {}) {
   return [&layer, then = std::move(then)] { layer.run(moveTo(0.5, layerOffset()), then); };
 }
 
-Action lower(Node& layer, Action then) {
+Action lowerLayer(Node& layer, Action then) {
   return [&layer, then = std::move(then)] {
     layer.run(moveTo(0.5, layerOffset() + EntryOffset::kFarBelow), then);
   };
@@ -40,7 +40,7 @@ MusicalView::MusicalView()
 
   CharcterAnimation();
   girl().startBabbling();
-  lockNode().run(delay(1), raise(thumbnails_, [] {}));
+  lockNode().run(delay(1), raiseLayer(thumbnails_));
 }
 
 template <class Instrument>
@@ -64,7 +64,7 @@ void MusicalView::open(Sprite& thumbnail, InstrumentPanel& instrument) {
   playSound("ButtonTap.mp3");
   stars_.restartAt(lastTouch_);
   thumbnail.run(squeeze(0.2, 0.9),
-                lower(thumbnails_, raise(instrument, [&instrument] { instrument.opened(); })));
+                lowerLayer(thumbnails_, raiseLayer(instrument, [&instrument] { instrument.opened(); })));
   instrument.preloadNotes();
   offerInstrument(instrument);
 }
@@ -83,8 +83,9 @@ void MusicalView::close() {
   gestures().withdraw(backdrop());
   playSound("ButtonTap.mp3");
   OpenPanel->StopSoundEffects();
-  OpenPanel->closeButton().run(squeeze(0.2, 0.5, InstrumentPanel::kCloseButtonScale),
-                               lower(*OpenPanel, raise(thumbnails_, [this] { backAtThumbnails(); })));
+  OpenPanel->closeButton().run(
+      squeeze(0.2, 0.5, InstrumentPanel::kCloseButtonScale),
+      lowerLayer(*OpenPanel, raiseLayer(thumbnails_, [this] { backAtThumbnails(); })));
 }
 
 void MusicalView::backAtThumbnails() {
