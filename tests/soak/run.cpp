@@ -61,6 +61,7 @@ Finish finishAndGoOn(Child& child, Watch& watch, Driver::Options game) {
 // A step that has run twice gives itself away by its reward, and a thing that was left hidden or astray by
 // the final picture. Some activities draw their steps by lot, so several well-behaved children are asked.
 void compareWithGoodChildren(Finish finish) {
+  if (factsOf(finish.game.start).freePlay) return;
   std::optional<Tally> odd;
   for (int asked = 0; asked < kGoodChildren; ++asked, ++finish.game.seed) {
     Child child(finish.game);

@@ -14,10 +14,12 @@ struct SceneFacts {
   std::string_view scene;
   std::string_view pushedBy;
   bool hasRounds = false;  // it goes on after the fanfare, and can be completed again
+  bool freePlay = false;   // how it looks at the fanfare is up to the child
 };
 
 inline constexpr SceneFacts kSceneFacts[]{
     {.scene = "MakingFoodView", .hasRounds = true},
+    {.scene = "KidsParty", .freePlay = true},
     {.scene = "ShupView", .pushedBy = "MakingFoodView"},
     {.scene = "SendwichMakingView", .pushedBy = "MakingFoodView"},
 };
@@ -30,7 +32,7 @@ constexpr SceneFacts factsOf(std::string_view scene) {
 }
 
 // How the names begin of pictures that may or may not be on show at the fanfare.
-inline constexpr std::string_view kFleeting[]{"BabyEye", "BabyLips", "ConficPartical", "DressupViewBGLamp"};
+inline constexpr std::string_view kFleeting[]{"BabyEye", "BabyLips", "DressupViewBGLamp"};
 
 inline bool mayDiffer(std::string_view family) {
   return std::ranges::any_of(kFleeting,

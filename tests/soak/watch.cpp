@@ -93,6 +93,10 @@ void Watch::noteScene() {
   const std::string below = stack_.size() > 1 ? stack_[stack_.size() - 2] : "";
   const bool inPlace = top == kPicker ? !below.empty() && below != kPicker : below == factsOf(top).pushedBy;
   require(inPlace, top + " lies over '" + below + "'");
+
+  const std::string& music = child_.sound().music();
+  const bool fresh = !std::exchange(here_->begun, true) && below.empty();
+  require(!fresh || music.empty() || music == "BabyBGMusic.mp3", music + " goes on from another scene");
 }
 
 void Watch::checkLoops() {

@@ -17,6 +17,7 @@ using Tally = std::map<std::string, int>;
 
 // What has happened in one scene. It is a node of that scene, so that it goes with it.
 struct Visit : Node {
+  bool begun = false;
   std::set<std::string> sounds;
   int rewards = 0;
   Tally outcome;           // at the first fanfare: the pictures on show and the rewards so far
