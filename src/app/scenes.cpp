@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "activities/care/bath.h"
 #include "activities/care/potty.h"
 #include "activities/dress/birthday.h"
 #include "activities/dress/dress_up.h"
@@ -12,6 +13,7 @@
 #include "activities/food/stove_cooking.h"
 #include "activities/outdoor/park.h"
 #include "activities/outdoor/room_cleaning.h"
+#include "activities/care/sleeping.h"
 #include "activities/play/craft_puzzles.h"
 #include "activities/play/mini_games.h"
 #include "activities/play/mini_piano.h"
@@ -44,6 +46,8 @@ const std::vector<SceneEntry>& allScenes() {
       {"PayRoom", 1, PayRoom::createScene},
       {"PottyView", 4, PottyView::createScene},
       {"ParkView", 8, ParkView::createScene},
+      {"BathView", 5, BathView::createScene},
+      {"SleepingVIew", 7, SleepingVIew::createScene},
       {"MiniGameView", 9, MiniGameView::createScene},
       {"MusicalView", 11, MusicalView::createScene},
       {"MiniGameView1", 13, MiniGameView1::createScene},
