@@ -116,7 +116,6 @@ void BathView::BathPopupCreate() {
   tub_ = &add<TubPopup>(*this, face_, body_, [this] {
     girl_.HopHome = kOnTheMat;
     girl_.body().setPosition(kOnTheMat);
-    uiLayer().setZ(0);  // back in front of the figure layer
     towel_.run(delay(0.5), slideIn(1, towelHome()), [this] { offerTowel(); });
   });
 }
