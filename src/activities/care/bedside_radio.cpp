@@ -10,7 +10,9 @@ constexpr Point kSpeaker{24, 651};
 }  // namespace
 
 BedsideRadio::BedsideRadio(ActivityScene& scene)
-    : Sprite("SleppingViewRadio.png"), scene_(scene), button_(addSprite("SleppingViewRadioBtn.png", kButtonUp)) {
+    : Sprite("SleppingViewRadio.png"),
+      scene_(scene),
+      button_(addSprite("SleppingViewRadioBtn.png", kButtonUp)) {
   setPosition({-22, 640});
 }
 
@@ -32,8 +34,8 @@ void BedsideRadio::offerButton(ActiveTag tag, Callback backUp, Callback next) {
 }
 
 void BedsideRadio::SoundEffect() {
-  Sprite& RadioNote =
-      parent()->addSprite(numbered("SleppingViewSoundPart_%d.png", randomInt(1, 3)), kSpeaker, {.scale = 0.6});
+  Sprite& RadioNote = parent()->addSprite(numbered("SleppingViewSoundPart_%d.png", randomInt(1, 3)), kSpeaker,
+                                          {.scale = 0.6});
   const Point end{kSpeaker.x + randomInt(-50, 50), randomInt(800, 900)};
   const double endScale = director().random().around(0.4, 0.1);
   RadioNote.run(together(moveTo(2, end), scaleTo(2, endScale)), removeSelf());

@@ -39,7 +39,8 @@ void LampRope::pull(const Touch& touch) {
   scene_.gestures().finish();
   scene_.gestures().withdraw(*this);
   scene_.InputLock(1);
-  run(moveTo(0.2, kRest), switch_.clicked, jumpTo(1, kRest, 10, 2), switch_.settled, delay(0.5), switch_.next);
+  run(moveTo(0.2, kRest), switch_.clicked, jumpTo(1, kRest, 10, 2), switch_.settled, delay(0.5),
+      switch_.next);
 }
 
 }  // namespace daycare

@@ -29,6 +29,9 @@ constexpr int kHintRotation = -60;
 
 constexpr const char* kPacifier = "SleppinViewPacifier.png";
 constexpr int kOverEverything = 5;
+// The room is dark already: under the clock's usual dimmer it would be black, and she could not be seen
+// asleep.
+constexpr int kNightDimming = 40;
 
 Point waiting(Point home) { return home + EntryOffset::kFarLeft; }
 Action bounce(const Node& node) { return jumpTo(1, node.position(), 10, 2); }
@@ -55,6 +58,7 @@ SleepingVIew::SleepingVIew()
       lampLight_(lamp_.addSprite("SleppingVIewLight.png", lamp_.centre(), {.z = -1, .hidden = true})),
       rope_(figureLayer().add<LampRope>(*this)),
       darkness_(figureLayer().addSprite("BlackBgTT.png", kScreenCentre, {.z = 1})),
+      nightLights_(figureLayer().addSprite("BedroomNightLights.png", {320, 778}, {.z = 1})),
       nightDress_(girl_.wear(kUnderForearms, "BabyNigthDress.png", {190, 134}, {.hidden = true})),
       dayBottom_(girl_.wear(kUnderForearms, "BathViewBottamDress_1.png", {190, 82})),
       dayTop_(girl_.wear(kOverForearms, "BathViewTopDress_1.png", {192, 190})),
@@ -66,13 +70,14 @@ SleepingVIew::SleepingVIew()
       tray_(uiLayer().addSprite("BCVPenalTray.png", waiting(kTrayHome), {.z = 11, .globalZ = 2})),
       trayPacifier_(tray_.addSprite(kPacifier, kOnTheTray, {.globalZ = 2})),
       snores_(uiLayer().addParticles("SleepParticle.plist", {326, 578}, {.z = 1})) {
+  rope_.setZ(2);  // its star shines through the dark, where it is the one thing to touch
   girl_.HopHome = kInBed;
   lockNode().run(delay(0.5), [this] { offerLightOn(); });
 }
 
 void SleepingVIew::offerLightOn() {
   const auto light = [this] {
-    darkness_.run(fadeTo(0.2, 0));
+    fadeDarknessTo(0.2, 0);
     lampLight_.show();
   };
   const auto praise = [this] {
@@ -151,8 +156,9 @@ void SleepingVIew::putOnNightDress() {
   dayBottom_.hide();
   dayTop_.hide();
   nightDress_.run(appear(), squeeze(0.2, 1.1), cheerAt(kHerTummy), delay(0.5), [this] {
-    dressThumb_.run(slideOut(0.3, kThumbHome + EntryOffset::kLeft),
-                    [this] { coverTool_.run(slideIn(0.3, {207, 117}), [this] { offerCover(); }); });
+    dressThumb_.run(slideOut(0.3, kThumbHome + EntryOffset::kLeft), [this] {
+      coverTool_.run(slideIn(0.3, {207, 117}), [this] { offerCover(); });
+    });
   });
 }
 
@@ -191,7 +197,7 @@ void SleepingVIew::offerLightOff() {
 
 void SleepingVIew::fallAsleep() {
   snores_.restart();
-  darkness_.run(fadeTo(1, 255));
+  fadeDarknessTo(1, 255);
   // First, because stopping her in a sleepy nod opens her eyes.
   StopAnimation();
   girl_.parts().eyelids->stopActions();
@@ -209,15 +215,15 @@ void SleepingVIew::OpenClock() {
     CharcterAnimation();
   };
   clock_.OpenClock({.degrees = 360,
+                    .dimming = kNightDimming,
                     .continuation = sequence(openEyes, delay(0.5), [this] { offerLightOn(); }),
                     .closed = stir});
 }
 
 void SleepingVIew::offerPacifierOut() {
   const auto layAside = [this] {
-    trayPacifier_.run(appear(), jumpTo(0.5, kOnTheTray, 20, 2), rewardAt({117, 146}), delay(0.5), [this] {
-      tray_.run(slideOut(0.3, waiting(kTrayHome)), [this] { offerCoverOff(); });
-    });
+    trayPacifier_.run(appear(), jumpTo(0.5, kOnTheTray, 20, 2), rewardAt({117, 146}), delay(0.5),
+                      [this] { tray_.run(slideOut(0.3, waiting(kTrayHome)), [this] { offerCoverOff(); }); });
   };
   tray_.run(slideIn(0.3, kTrayHome), [this, layAside] {
     offerDrag({.item = mouthPacifier_,
@@ -232,7 +238,8 @@ void SleepingVIew::offerCoverOff() {
   const auto layAside = [this] {
     coverTool_.setPosition(probe().position());
     coverTool_.run(moveTo(0.2, kCoverHome), jumpTo(1, kCoverHome, 10, 2), rewardAt({173, 140}), delay(0.5),
-                   sound("Panel Entry.mp3"), moveTo(0.3, waiting(kCoverHome)), [this] { offerWayOutOfBed(); });
+                   sound("Panel Entry.mp3"), moveTo(0.3, waiting(kCoverHome)),
+                   [this] { offerWayOutOfBed(); });
   };
   offerDrag({.item = bedCover_,
              .standIn = &coverTool_,
@@ -250,6 +257,10 @@ void SleepingVIew::offerWayOutOfBed() {
   };
   hand().tapAt({355, 426}, kHintRotation);
   offerTap(girl_.body(), lift, kArmedAgain);
+}
+
+void SleepingVIew::fadeDarknessTo(double seconds, int opacity) {
+  for (Sprite* veil : {&darkness_, &nightLights_}) veil->run(fadeTo(seconds, opacity));
 }
 
 // Every drag of this room has the same locks and sounds, and is first shown as it is after a miss.

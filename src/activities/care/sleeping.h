@@ -34,6 +34,7 @@ class SleepingVIew : public FigureScene {
   void offerCoverOff();
   void offerWayOutOfBed();
 
+  void fadeDarknessTo(double seconds, int opacity);
   void offerDrag(Drag item);
   Callback hintSlide(Point from, Point to);
   Action cheerAt(Point at);
@@ -53,6 +54,7 @@ class SleepingVIew : public FigureScene {
   Sprite& lampLight_;
   LampRope& rope_;
   Sprite& darkness_;
+  Sprite& nightLights_;
   // What she wears.
   Sprite& nightDress_;
   Sprite& dayBottom_;

@@ -152,9 +152,9 @@ void TubPopup::putShowerAway() {
   scene_.drag().finish(1.2);
   scene_.panel().ShowSettingPanel();
   scene_.girl().celebrate();
-  shower_->run(flyBack(kShowerHome), delay(1.3), slideOut(1, kShowerHome + EntryOffset::kBelow), vanish(), [this] {
-    toyPanel_->run(delay(1), appear(), slideIn(1, toyPanelHome()), [this] { offerToys(); });
-  });
+  shower_->run(
+      flyBack(kShowerHome), delay(1.3), slideOut(1, kShowerHome + EntryOffset::kBelow), vanish(),
+      [this] { toyPanel_->run(delay(1), appear(), slideIn(1, toyPanelHome()), [this] { offerToys(); }); });
 }
 
 void TubPopup::startDripping() {

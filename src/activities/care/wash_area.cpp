@@ -5,9 +5,10 @@
 namespace daycare {
 namespace {
 
-constexpr Point kFaceDrops[]{{38, 281},  {95, 240},  {165, 272}, {236, 270}, {327, 288}, {58, 171}, {123, 195},
-                             {178, 210}, {280, 227}, {312, 184}, {273, 175}, {45, 91},   {78, 84},  {122, 43},
-                             {230, 65},  {284, 92},  {250, 44},  {192, 159}, {179, 106}};
+constexpr Point kFaceDrops[]{{38, 281},  {95, 240},  {165, 272}, {236, 270}, {327, 288},
+                             {58, 171},  {123, 195}, {178, 210}, {280, 227}, {312, 184},
+                             {273, 175}, {45, 91},   {78, 84},   {122, 43},  {230, 65},
+                             {284, 92},  {250, 44},  {192, 159}, {179, 106}};
 constexpr Point kBodyDrops[]{{126, 227}, {180, 230}, {237, 220}, {287, 205}, {101, 203}, {155, 208},
                              {175, 176}, {218, 175}, {238, 129}, {196, 121}, {166, 133}, {138, 149},
                              {104, 146}, {135, 67},  {91, 48},   {44, 32},   {87, 4},    {240, 64},
@@ -40,7 +41,8 @@ WashArea::WashArea(std::vector<Sprite*> dirt, Sprite& foam, std::span<const Poin
       burstPoint_(burstPoint),
       arrowPoint_(arrowPoint) {
   for (const Point at : drops) {
-    WaterDrop.push_back(&foam.parent()->addSprite("BathViewSpaWaterDrop.png", at, {.z = foam.z(), .opacity = 0}));
+    WaterDrop.push_back(
+        &foam.parent()->addSprite("BathViewSpaWaterDrop.png", at, {.z = foam.z(), .opacity = 0}));
   }
 }
 

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "support/play_through.h"
+
+namespace daycare {
+namespace {
+
+constexpr Point kRopeHandle{179, 903};
+
+TEST(Sleeping, TheHandHitsForEveryGirlOnEveryScreen) {
+  for (const Size screen : kScreens) {
+    for (int girl = 1; girl <= 4; ++girl) {
+      Child child({.window = screen, .seed = 30U + girl, .girl = girl, .start = "SleepingVIew"});
+      ASSERT_TRUE(playToTheEnd(child));
+      EXPECT_FALSE(child.heard("Tool Entry & Exit 1.mp3")) << "something flew back; girl " << girl;
+    }
+  }
+}
+
+TEST(Sleeping, TheRopeClicksAfterAHundredUnitsDownwards) {
+  Child child({.start = "SleepingVIew"});
+  const auto pull = [&](const std::vector<Point>& way) {
+    child.wait(0.6);
+    child.down(kRopeHandle);
+    for (const Point offset : way) child.move(kRopeHandle + offset);
+    child.up();
+    child.wait(0.6);
+    return !child.sees("BlackBgTT.png");
+  };
+  EXPECT_FALSE(pull({{0, 150}, {200, 150}}));
+  EXPECT_FALSE(pull({{0, -99}}));
+  EXPECT_TRUE(child.hint());
+  EXPECT_TRUE(pull({{0, -60}, {0, 0}, {0, -40}}));
+}
+
+TEST(Sleeping, ARopeCaughtOnItsWayUpLeavesNoHintBehind) {
+  Child child({.start = "SleepingVIew"});
+  child.wait(0.6);
+  child.tap(kRopeHandle);
+  child.down(kRopeHandle);
+  child.move(kRopeHandle - Point{0, 120});
+  child.up();
+  child.wait(1);
+  EXPECT_TRUE(child.sees("SleppingVIewLight.png"));
+  EXPECT_FALSE(child.hint());
+}
+
+TEST(Sleeping, SheSleepsWithShutEyesWhileTheRadioPlaysUntilMorning) {
+  // Several seeds, so that the light goes out during different reactions.
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    Child child({.seed = seed, .start = "SleepingVIew"});
+    ASSERT_TRUE(playUntil(child, [&] { return child.heard("clock timer.mp3"); }));
+    const double nightfall = child.time();
+    const auto disturbed = [&] {
+      return !child.sees("BabyEyeblink_1.png") || !child.sees("SleppingViewSoundPart_*") || child.mayTouch();
+    };
+    EXPECT_FALSE(child.waitUntil(disturbed, 18)) << seed;
+    ASSERT_TRUE(child.waitUntil([&] { return child.hint().has_value(); }, 2));
+    EXPECT_NEAR(child.time() - nightfall, 18.05 + 1.2, 0.05);
+
+    ASSERT_TRUE(playToTheEnd(child));
+    EXPECT_FALSE(child.sees("SleppingViewSoundPart_*"));
+  }
+}
+
+TEST(Sleeping, ACoverLetGoTooEarlyLiesOnTheBedAgain) {
+  Child child({.start = "SleepingVIew"});
+  ASSERT_TRUE(playUntil(child, [&] { return child.heard("clock timer.mp3"); }));
+  ASSERT_TRUE(playUntil(child, [&] { return child.armed("SleppingViewBadChader.png").has_value(); }));
+  child.drag({355, 461}, {500, 800});
+  child.wait(0.6);
+  const auto covers = child.all("SleppingViewBadChader.png");
+  ASSERT_EQ(covers.size(), 1U);
+  EXPECT_LT(distance(covers[0].box.centre(), {312, 360}), 1);
+  EXPECT_TRUE(child.hint());
+}
+
+}  // namespace
+}  // namespace daycare
