@@ -45,6 +45,8 @@ class Node {
   ParticleSystem& addParticles(const std::string& file, Point at = {}, const Look& look = {});
   // Takes the node out of the scene at once; it is destroyed when the tick ends.
   void remove();
+  // Hands the node to another parent, with its children, its actions and its position as they are.
+  void setParent(Node& parent) { parent.adopt(parent_->release(*this)); }
   Node* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }  // back to front
 

@@ -13,7 +13,7 @@ ActivityScene::ActivityScene(const Frame& frame)
       hand_(uiLayer_.add<HintHand>()),
       proxy_(uiLayer_.add<DragProxy>()),
       probe_(uiLayer_.add<HitProbe>(frame.probePicture)),
-      bursts_(uiLayer_, frame.burstGlobalZ) {
+      bursts_(uiLayer_, frame.burstGlobalZ, frame.burstKinds) {
   panel_.setZ(20);
   setTouchEnabled(true);
   setUpdating(true);

@@ -22,6 +22,7 @@ class ActivityScene : public Scene {
     std::string backdrop;
     int burstGlobalZ = 5;
     std::string probePicture = HitProbe::kPicture;
+    int burstKinds = 3;
   };
 
   explicit ActivityScene(const Frame& frame);

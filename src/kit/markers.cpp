@@ -48,13 +48,15 @@ void DropGuide::clear(Sprite& guide) {
   guide.setTint(kWhite);
 }
 
-SparkleBurst::SparkleBurst(Node& parent, int globalZ) {
+SparkleBurst::SparkleBurst(Node& parent, int globalZ, int kinds) : bursts_(kinds) {
   for (int i = 0; i < std::ssize(bursts_); ++i) {
     bursts_[i] = &parent.addParticles(numbered("GameToolPartical_%d.plist", i + 1), OffscreenPoint,
                                       {.z = 30, .globalZ = globalZ, .scale = 1.5});
   }
 }
 
-void SparkleBurst::ToolParticalStart(Point at) { bursts_[randomInt(1, 3) - 1]->restartAt(at); }
+void SparkleBurst::ToolParticalStart(Point at) {
+  bursts_[randomInt(1, static_cast<int>(bursts_.size())) - 1]->restartAt(at);
+}
 
 }  // namespace daycare

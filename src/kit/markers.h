@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/particles.h"
 #include "engine/sprite.h"
@@ -46,14 +46,14 @@ struct DropGuide {
   static void clear(Sprite& guide);
 };
 
-// One of three bursts of sparkles, drawn at random.
+// One of a few kinds of sparkles, drawn at random.
 class SparkleBurst {
  public:
-  SparkleBurst(Node& parent, int globalZ);
+  SparkleBurst(Node& parent, int globalZ, int kinds = 3);
   void ToolParticalStart(Point at);
 
  private:
-  std::array<ParticleSystem*, 3> bursts_{};
+  std::vector<ParticleSystem*> bursts_;
 };
 
 }  // namespace daycare
