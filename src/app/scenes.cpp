@@ -19,6 +19,10 @@
 #include "activities/play/mini_piano.h"
 #include "activities/play/music_time.h"
 #include "activities/play/play_room.h"
+#include "alternative/older_loading_scene.h"
+#include "alternative/paged_list.h"
+#include "alternative/second_park/second_park.h"
+#include "alternative/splash_screen.h"
 #include "shell/activity_list.h"
 #include "shell/activity_picker.h"
 #include "shell/character_selection.h"
@@ -57,6 +61,10 @@ const std::vector<SceneEntry>& allScenes() {
       {"RoomCleaning", 12, RoomCleaning::createScene},
 
       // Screens that no path of the game opens.
+      {"SplashScreen", 0, SplashScreen::createScene},
+      {"LevelScreen", 0, LevelScreen::createScene},
+      {"LodingScreen", 0, LodingScreen::createScene},
+      {"ParkView1", 0, ParkView1::createScene},
   };
   return kScenes;
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "activities/food/wishes.h"
 #include "kit/activity_scene.h"
+#include "kit/dish_wishes.h"
 #include "kit/step_sequencer.h"
 
 namespace daycare {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "activities/food/wishes.h"
+#include "kit/dish_wishes.h"
 #include "support/play_through.h"
 #include "support/random_touches.h"
 
