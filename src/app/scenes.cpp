@@ -5,6 +5,7 @@
 
 #include "activities/care/bath.h"
 #include "activities/care/potty.h"
+#include "activities/care/sleeping.h"
 #include "activities/dress/birthday.h"
 #include "activities/dress/dress_up.h"
 #include "activities/dress/kids_party.h"
@@ -13,7 +14,6 @@
 #include "activities/food/stove_cooking.h"
 #include "activities/outdoor/park.h"
 #include "activities/outdoor/room_cleaning.h"
-#include "activities/care/sleeping.h"
 #include "activities/play/craft_puzzles.h"
 #include "activities/play/mini_games.h"
 #include "activities/play/mini_piano.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/figure/dirty_mouth.h"
 #include "kit/dish_wishes.h"
+#include "kit/figure/dirty_mouth.h"
 #include "kit/figure/figure_scene.h"
 #include "kit/think_bubble.h"
 
