@@ -20,6 +20,7 @@ struct SceneFacts {
 inline constexpr SceneFacts kSceneFacts[]{
     {.scene = "MakingFoodView", .hasRounds = true},
     {.scene = "KidsParty", .freePlay = true},
+    {.scene = "PayRoom", .freePlay = true},
     {.scene = "ShupView", .pushedBy = "MakingFoodView"},
     {.scene = "SendwichMakingView", .pushedBy = "MakingFoodView"},
 };
