@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "shell/activity_order.h"
 #include "shell/activity_picker.h"
 #include "soak/scene_facts.h"
 #include "soak/toddler.h"
@@ -25,6 +26,26 @@ std::string firstScene(const Run& run) {
   if (run.scene == kPicker) return PlayThrough::all()[run.seed % PlayThrough::all().size()]->scene;
   const std::string_view host = factsOf(run.scene).pushedBy;
   return host.empty() ? run.scene : std::string(host);
+}
+
+// The child comes to a screen from some activity, which she may have finished.
+SceneFactory afterSomeActivity(SceneFactory create, Random& dice) {
+  return [create, position = dice.between(1, Total_Level), finished = dice.between(0, 1) == 1] {
+    app().state.which_phase = position;
+    app().state.LeftByNextButton = finished;
+    setViewDone(position, finished);
+    return create();
+  };
+}
+
+Driver::Options drawGame(const Run& run, Random& dice) {
+  Driver::Options game{.window = kScreens[dice.between(0, 2)],
+                       .seed = run.seed,
+                       .girl = dice.between(1, 4),
+                       .start = firstScene(run)};
+  const SceneEntry& entry = sceneNamed(game.start);
+  if (entry.activityId == 0 && entry.name != kFirstScene) game.scene = afterSomeActivity(entry.create, dice);
+  return game;
 }
 
 void reach(Child& child, const std::string& scene) {
@@ -50,6 +71,7 @@ Finish finishAndGoOn(Child& child, Watch& watch, Driver::Options game) {
   const auto finished = [] { return director().sceneCount() == 1 && Watch::visit().finished(); };
   if (!playUntil(child, finished)) throw Fault("stuck after \"" + child.currentStep() + "\"");
   game.start = child.scene();
+  game.scene = {};
   const Finish finish{game, Watch::visit().outcome};
 
   watch.letThingsSettle();
@@ -99,10 +121,7 @@ int Run::events() const { return 25 << Random(seed).between(0, 6); }
 
 bool Run::play(bool printTrace) const {
   Random dice(~seed);
-  const Driver::Options game{.window = kScreens[dice.between(0, 2)],
-                             .seed = seed,
-                             .girl = dice.between(1, 4),
-                             .start = firstScene(*this)};
+  const Driver::Options game = drawGame(*this, dice);
   std::optional<Child> child;
   try {
     std::optional<Finish> finish;

@@ -13,14 +13,16 @@ inline constexpr char kPicker[] = "PlayareaPopupLevel";
 struct SceneFacts {
   std::string_view scene;
   std::string_view pushedBy;
-  bool hasRounds = false;  // it goes on after the fanfare, and can be completed again
-  bool freePlay = false;   // how it looks at the fanfare is up to the child
+  bool hasRounds = false;          // it goes on after the fanfare, and can be completed again
+  bool freePlay = false;           // how it looks at the fanfare is up to the child
+  bool waitsWithoutPanel = false;  // once she sits on a ride, the panel stays away until it has been ridden
 };
 
 inline constexpr SceneFacts kSceneFacts[]{
     {.scene = "MakingFoodView", .hasRounds = true},
     {.scene = "KidsParty", .freePlay = true},
     {.scene = "PayRoom", .freePlay = true},
+    {.scene = "ParkView1", .waitsWithoutPanel = true},
     {.scene = "ShupView", .pushedBy = "MakingFoodView"},
     {.scene = "SendwichMakingView", .pushedBy = "MakingFoodView"},
 };
@@ -33,7 +35,8 @@ constexpr SceneFacts factsOf(std::string_view scene) {
 }
 
 // How the names begin of pictures that may or may not be on show at the fanfare.
-inline constexpr std::string_view kFleeting[]{"BabyEye", "BabyLips", "DressupViewBGLamp"};
+inline constexpr std::string_view kFleeting[]{"BabyEye", "BabyLips", "DressupViewBGLamp",
+                                              "PianoMusicPartical"};
 
 inline bool mayDiffer(std::string_view family) {
   return std::ranges::any_of(kFleeting,

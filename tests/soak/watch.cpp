@@ -93,10 +93,17 @@ void Watch::noteScene() {
   const std::string below = stack_.size() > 1 ? stack_[stack_.size() - 2] : "";
   const bool inPlace = top == kPicker ? !below.empty() && below != kPicker : below == factsOf(top).pushedBy;
   require(inPlace, top + " lies over '" + below + "'");
+  if (!std::exchange(here_->begun, true) && below.empty()) checkFreshStart();
+}
 
-  const std::string& music = child_.sound().music();
-  const bool fresh = !std::exchange(here_->begun, true) && below.empty();
-  require(!fresh || music.empty() || music == "BabyBGMusic.mp3", music + " goes on from another scene");
+void Watch::checkFreshStart() {
+  const HeadlessSound& sound = child_.sound();
+  require(sound.music().empty() || sound.music() == "BabyBGMusic.mp3",
+          sound.music() + " goes on from another scene");
+  for (const double volume : {sound.musicVolume(), sound.effectsVolume()}) {
+    require(app().state.isMusicOn ? volume >= kSwitchedOnVolume : volume == 0,
+            "a volume belies the sound switch");
+  }
 }
 
 void Watch::checkLoops() {
@@ -128,7 +135,8 @@ std::string Watch::unsettled() const {
   if (activity == nullptr) return "";
   if (!activity->takesTouches()) return "touches stay locked";
   if (activity->gestures().underWay()) return "something stays in her hand";
-  if (!child_.sees("SettingItem1.png")) return "the panel stays hidden";
+  const bool excused = factsOf(child_.scene()).waitsWithoutPanel && child_.hint();
+  if (!child_.sees("SettingItem1.png") && !excused) return "the panel stays hidden";
   for (const auto& sprite : child_.sprites()) {
     if (sprite.node == &activity->proxy()) return sprite.file + " hangs in the air";
   }

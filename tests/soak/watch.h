@@ -43,6 +43,7 @@ class Watch {
   void noteScene();
   void noteEvent(const std::string& event);
   void noteFanfare();
+  void checkFreshStart();
   void checkLoops();
   std::string unsettled() const;
 

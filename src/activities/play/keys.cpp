@@ -79,9 +79,12 @@ void Keys::showPressed(int number, bool pressed) {
 
 void Keys::BtnEffect() {
   const int number = randomInt(1, static_cast<int>(sprites_.size()));
-  const Action flash = sequence(
-      animate(0.2, {numbered(kind_.pressedPicture, number), numbered(kind_.picture, number)}), delay(0.2));
-  key(number).run(kind_.pressedPicture.empty() ? dip(number, 0.2) : flash, [this] { BtnEffect(); });
+  key(number).run(kind_.pressedPicture.empty() ? dip(number, 0.2) : flash(number), [this] { BtnEffect(); });
+}
+
+Action Keys::flash(int number) const {
+  return sequence(animate(0.2, {numbered(kind_.pressedPicture, number), numbered(kind_.picture, number)}),
+                  delay(0.2));
 }
 
 void Keys::rest() {

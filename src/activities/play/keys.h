@@ -53,6 +53,7 @@ class Keys {
  private:
   void play(int number, double hold);
   Action dip(int number, double hold);
+  Action flash(int number) const;
   void showPressed(int number, bool pressed);
 
   ActivityScene& scene_;
