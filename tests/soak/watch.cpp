@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kFanfare[] = "ViewComplateSound.mp3";
 constexpr char kReward[] = "sound_4.mp3";
+constexpr int kTicksToAFrame = 61;
 constexpr double kLongestShow = 60;   // for so long the game may keep the child waiting
 constexpr double kShortestRound = 5;  // no activity can be played again in less
 
@@ -51,6 +52,7 @@ void Watch::afterTick() {
     require(stack_.back() == kFirstScene, "the game has ended");
     return;
   }
+  if (++ticks_ % kTicksToAFrame == 0) director().listForDrawing();  // for the sanitizers' sake
   const auto news = std::span(child_.trace()).subspan(std::exchange(read_, child_.trace().size()));
   if (news.empty()) return;
   // A tick's sounds belong to the scene that ran it, unless that scene has gone since.

@@ -49,6 +49,7 @@ class Watch {
 
   Child& child_;
   Visit* here_ = nullptr;
+  long ticks_ = 0;
   std::size_t read_ = 0;
   std::vector<std::string> stack_;
   std::string departure_;  // the analytics event that has announced the next scene

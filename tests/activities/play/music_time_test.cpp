@@ -158,6 +158,12 @@ TEST_F(MusicTime, WithTheSwitchOffNothingBringsTheSoundBack) {
   close();
 }
 
+TEST_F(MusicTime, KeysWithoutAPressedPicturePlayAlongWithATune) {
+  open(kSaxophone);
+  tap("MusicSexoMusicBtn_1.png", 2);
+  EXPECT_THAT(child.texts(Trace::Kind::kMissing), IsEmpty());
+}
+
 TEST_F(MusicTime, CompletesOnceWhenAPanelClosesAfterAllFourWerePlayed) {
   const auto fanfares = [&] { return child.count(Trace::Kind::kSound, "ViewComplateSound.mp3"); };
   open(kXylophone);
