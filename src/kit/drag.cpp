@@ -12,7 +12,7 @@ Point finger(const Node& carried, const Touch& touch) { return carried.parent()-
 }  // namespace
 
 void Dragging::offer(Drag drag) {
-  if (!drag.home && travelsItself(drag)) drag.home = drag.item.position();
+  if (!drag.home && travelsItself(drag) && !drag.returnsToTouch) drag.home = drag.item.position();
   scene_.gestures().offer({
       .item = drag.item,
       .tag = drag.tag,
@@ -55,6 +55,7 @@ void Dragging::follow(const Drag& drag, const Touch& touch) {
   if (drag.onMove) drag.onMove(touch);
   if (!drag.onDrop || held_ == nullptr || !hasLanded(drag)) return;
 
+  if (drag.staysArmed) held_ = nullptr;
   finish(drag.dropLock);
   if (!travelsItself(drag)) node.setPosition(OffscreenPoint);
   drag.onDrop();
@@ -78,7 +79,7 @@ void Dragging::flyHome(const Drag& drag) {
   const ToolReturn& back = drag.toolReturn;
   held_ = nullptr;
   if (drag.hidesPanel) scene_.panel().ShowSettingPanel();
-  audio().stopAllEffects();
+  if (back.silences) audio().stopAllEffects();
   if (back.afterSilence) back.afterSilence();
   scene_.InputLock(back.lock);
   scene_.arrow().hide();

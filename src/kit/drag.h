@@ -15,8 +15,8 @@ struct ToolReturn {
   std::string sound = "Panel Exit.mp3";
   double seconds = 0.5;
   Ease ease = Ease::kExponentialIn;
-  // The return stops all effects; this may start a background noise again.
-  Callback afterSilence;
+  bool silences = true;   // all effects stop
+  Callback afterSilence;  // may start a background noise again
 
   // The other common form: 0.8 s with "Tool Entry & Exit 1.mp3".
   static ToolReturn whoosh() { return {.lock = 0.8, .sound = "Tool Entry & Exit 1.mp3"}; }
@@ -35,8 +35,9 @@ struct Drag {
   // Where it returns to. Unless given: where the item stood when offered; for a stand-in, where it was
   // touched.
   std::optional<Point> home;
-  Point grip;  // from the finger to the carried node
-  Point tip;   // from the finger to the probe
+  bool returnsToTouch = false;  // like a stand-in, though it travels itself
+  Point grip;                   // from the finger to the carried node
+  Point tip;                    // from the finger to the probe
 
   // The drop happens during the move in which the probe meets the target: the arrow, unless one of these is
   // given.
@@ -44,6 +45,7 @@ struct Drag {
   const Node* target = nullptr;
   std::function<bool()> landsIf;
   double dropLock = 1;
+  bool staysArmed = false;  // after the drop, until it is withdrawn
 
   std::string pickUpSound = "ItemTap.mp3";
   bool hidesPanel = true;

@@ -2,10 +2,9 @@
 
 namespace daycare {
 
-BabyFigure& FigureScene::addGirl(const FigureVariant& variant) {
+BabyFigure& FigureScene::addGirl(const FigureVariant& variant, Layer& layer) {
   variant_ = variant;
-  return girl_.emplace(assembleGirl(figureLayer(), variant.at, variant.hair, variant.face),
-                       variant.repertoire);
+  return girl_.emplace(assembleGirl(layer, variant.at, variant.hair, variant.face), variant.repertoire);
 }
 
 bool FigureScene::onTouchesBegan(const Touch& touch) {

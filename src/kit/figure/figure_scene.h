@@ -36,7 +36,8 @@ class FigureScene : public ActivityScene {
 
  protected:
   // Puts her into the figure layer, in front of what is there so far. Called once, while the scene is built.
-  BabyFigure& addGirl(const FigureVariant& variant);
+  BabyFigure& addGirl(const FigureVariant& variant) { return addGirl(variant, figureLayer()); }
+  BabyFigure& addGirl(const FigureVariant& variant, Layer& layer);
 
   bool onTouchesBegan(const Touch& touch) override;
   void onTouchesMoved(const Touch& touch) override;
