@@ -8,6 +8,7 @@ constexpr Look kOnTheTable{.globalZ = 1};
 constexpr Point kBowlHome{313, 352};
 constexpr Point kSpoonInBowl{189, 136};
 constexpr Point kSpoonTip{-120, -20};
+constexpr int kDirtPerSpoonful = 63;
 // Where the porridge sinks to in the bowl as each spoonful is taken out.
 constexpr std::array<Point, 4> kFoodLevels{{{118, 88}, {120, 84}, {123, 76}, {123, 58}}};
 
@@ -19,6 +20,7 @@ constexpr Look kCrumbs{.z = 30, .scale = 0.5};
 
 void Meal::offerMouthful(Drag drag) const {
   drag.arrowAt = Point{309, 615};
+  drag.staysArmed = true;
   drag.hidesPanel = false;
   drag.toolReturn.lock = 0.8;
   drag.onPickUp = [this, take = drag.onPickUp] {
@@ -97,12 +99,13 @@ void PorridgeMeal::feedSpoonful() {
 
 void PorridgeMeal::countBite() {
   ++BiteCount;
-  mouthDirt().setOpacity(mouthDirt().opacity() + 63);
+  mouthDirt().setOpacity(mouthDirt().opacity() + kDirtPerSpoonful);
   food_.setScale(1 - 0.2 * BiteCount);
   spoonInBowl_.show();
-  if (BiteCount < std::ssize(kFoodLevels)) return offerSpoon();
+  if (BiteCount < std::ssize(kFoodLevels)) return;
 
   mouthDirt().setOpacity(255);
+  scene().gestures().withdraw(spoonInBowl_);
   spoonInBowl_.stopActions();
   spoonInBowl_.setPosition({135, 125});
   bowl_.run(moveTo(0.5, kBowlHome + EntryOffset::kFarRight), [this] { finish(); });
@@ -119,10 +122,10 @@ SandwichMeal::SandwichMeal(Table table)
 }
 
 void SandwichMeal::offerSandwich() {
-  const auto hop = [this] { sandwich_.run(hopInPlace(kSandwichHome)); };
+  const auto hop = [this] { sandwich_.run(place(kSandwichHome), hopInPlace(kSandwichHome)); };
   hop();
   offerMouthful({.item = sandwich_,
-                 .home = kSandwichHome,
+                 .returnsToTouch = true,
                  .dropLock = 3.5,
                  .onDrop =
                      [this] {
@@ -142,6 +145,7 @@ void SandwichMeal::eat() {
   run(repeat(4, dropCrumbs, delay(0.6)));
   run(delay(2.5), [this] {
     plate_.run(moveTo(0.3, Point{308, 290} + EntryOffset::kFarRight));
+    scene().gestures().withdraw(sandwich_);
     closeMouth();
     finish();
   });

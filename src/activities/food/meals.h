@@ -19,7 +19,7 @@ class Meal : public Node {
   FigureScene& scene() const { return table_.scene; }
   Sprite& mouthDirt() const { return table_.mouthDirt; }
   Sprite& lips() const { return *scene().girl().parts().lips; }
-  // Completes a drag: it leads to her mouth, which is open while the food is on its way.
+  // Offers a drag that leads to her mouth, which is open while the food is on its way. The item stays armed.
   void offerMouthful(Drag drag) const;
   void closeMouth() const;
   Action chewOnce(double secondsEach) const;

@@ -8,6 +8,7 @@ constexpr Point kArrowOverPan{333, 620};
 constexpr Point kSparklesInPan{328, 560};
 constexpr double kPauseBeforeTools = 0.7;
 
+constexpr Point kStirringGrip{-50, -50};
 constexpr RubFill kStir{.step = -1, .threshold = 6};
 constexpr int kScoops = 6;
 constexpr double kScoopShare = 0.1667;
@@ -19,17 +20,11 @@ ShupView::ShupView()
                                      [this] { offerGhee(); },
                                      [this] { offerKnob(kArmed, [this] { lightStove(); }); },
                                      [this] { offerFlour(); },
-                                     [this] {
-                                       offerSpoon({pan_.meltedGhee, pan_.flour, pan_.dough});
-                                     },
+                                     [this] { offerSpoon(pan_.meltedGhee, pan_.flour, pan_.dough); },
                                      [this] { offerJaggery(); },
-                                     [this] {
-                                       offerSpoon({pan_.dough, pan_.jaggery, pan_.sweetDough});
-                                     },
+                                     [this] { offerSpoon(pan_.dough, pan_.jaggery, pan_.sweetDough); },
                                      [this] { offerWater(); },
-                                     [this] {
-                                       offerSpoon({pan_.sweetDough, pan_.water, pan_.porridge});
-                                     },
+                                     [this] { offerSpoon(pan_.sweetDough, pan_.water, pan_.porridge); },
                                      [this] { offerKnob(kArmedAgain, [this] { putOutStove(); }); },
                                      [this] { offerLadle(); },
                                  }),
@@ -66,7 +61,7 @@ ShupView::Tool ShupView::addTool(const std::string& picture, Point home, const s
 }
 
 // For what only stands beside the tool of the step.
-void ShupView::Tool::comeAlong() const { sprite.run(delay(kPauseBeforeTools), moveTo(0.5, home)); }
+void ShupView::Tool::comeAlong() const { sprite.run(delay(kPauseBeforeTools), slideIn(0.5, home)); }
 
 void ShupView::Tool::rest() const {
   sprite.setPicture(picture);
@@ -174,14 +169,14 @@ void ShupView::pourFlour() {
       nextStep());
 }
 
-void ShupView::offerSpoon(const Stir& what) {
-  bringIn(spoon_, {.item = spoon_.sprite,
-                   .grip = {-50, -50},
-                   .tip = {-100, -100},
-                   .onMove = [this, what](const Touch&) { stir(what); }});
+void ShupView::offerSpoon(Sprite& base, Sprite& added, Sprite& result) {
+  const Stir what{base, added, result};
+  bringIn(spoon_,
+          {.item = spoon_.sprite, .tip = {-100, -100}, .onMove = [this, what](const Touch&) { stir(what); }});
 }
 
 void ShupView::stir(const Stir& what) {
+  spoon_.sprite.setPosition(spoon_.sprite.position() + kStirringGrip);
   probe().setScale(0.5);
   if (!probe().meets(what.base)) return;
   arrow().hide();
@@ -213,7 +208,7 @@ void ShupView::dropJaggery() {
 }
 
 void ShupView::offerWater() {
-  bringIn(jug_, {.item = jug_.sprite, .dropLock = 4, .onDrop = [this] { pourWater(); }});
+  bringIn(jug_, {.item = jug_.sprite, .dropLock = 4, .staysArmed = true, .onDrop = [this] { pourWater(); }});
 }
 
 void ShupView::pourWater() {
@@ -228,9 +223,12 @@ void ShupView::putJugAway() {
   jug_.sprite.stopActions();
   jug_.sprite.setPicture(jug_.heldPicture);
   finishAtThePan();
-  jug_.sprite.run(
-      moveTo(0.5, jug_.home), [this] { jug_.rest(); }, delay(0.2), slideOut(0.5, jug_.away()), delay(0.3),
-      nextStep());
+  const auto putDown = [this] {
+    jug_.rest();
+    gestures().withdraw(jug_.sprite);
+  };
+  jug_.sprite.run(moveTo(0.5, jug_.home), putDown, delay(0.2), slideOut(0.5, jug_.away()), delay(0.3),
+                  nextStep());
 }
 
 void ShupView::putOutStove() {
@@ -243,18 +241,15 @@ void ShupView::putOutStove() {
 
 void ShupView::offerLadle() {
   bowl_.comeAlong();
-  bringIn(ladle_, scoop());
-}
-
-Drag ShupView::scoop() {
-  return {.item = ladle_.sprite,
-          .tip = {-130, -80},
-          .arrowAt = Point{348, 251},
-          .dropLock = 2,
-          .hidesPanel = false,
-          .onPickUp = [this] { pan_.porridge.setScale(pan_.porridge.scaleX() - kScoopShare); },
-          .onDrop = [this] { emptyLadle(); },
-          .onReturned = [this] { pan_.porridge.setScale((kScoops - ScoopCount) * kScoopShare); }};
+  bringIn(ladle_, {.item = ladle_.sprite,
+                   .tip = {-130, -80},
+                   .arrowAt = Point{348, 251},
+                   .dropLock = 2,
+                   .staysArmed = true,
+                   .hidesPanel = false,
+                   .onPickUp = [this] { pan_.porridge.setScale(pan_.porridge.scaleX() - kScoopShare); },
+                   .onDrop = [this] { emptyLadle(); },
+                   .onReturned = [this] { pan_.porridge.setScale((kScoops - ScoopCount) * kScoopShare); }});
 }
 
 void ShupView::emptyLadle() {
@@ -263,7 +258,8 @@ void ShupView::emptyLadle() {
     filling_.setScale(filling_.scaleX() + kScoopShare);
   };
   const auto goOn = [this] {
-    if (ScoopCount < kScoops) return offerTool(ladle_, scoop());
+    if (ScoopCount < kScoops) return ladle_.sprite.run(hopInPlace(ladle_.home));
+    gestures().withdraw(ladle_.sprite);
     ladle_.sprite.run(moveTo(0.5, ladle_.away()), delay(0.3), nextStep());
   };
   ladle_.sprite.run(

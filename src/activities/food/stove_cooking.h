@@ -45,7 +45,7 @@ class ShupView : public CookingSubScene {
   void lightStove();
   void offerFlour();
   void pourFlour();
-  void offerSpoon(const Stir& what);
+  void offerSpoon(Sprite& base, Sprite& added, Sprite& result);
   void stir(const Stir& what);
   void offerJaggery();
   void dropJaggery();
@@ -54,7 +54,6 @@ class ShupView : public CookingSubScene {
   void putJugAway();
   void putOutStove();
   void offerLadle();
-  Drag scoop();
   void emptyLadle();
   void countScoop();
 
