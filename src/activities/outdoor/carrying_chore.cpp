@@ -33,7 +33,7 @@ void CarryingChore::offer(int index) {
       {.item = thing,
        .landsIf = [this, &thing] { return target().visible() && thing.box().meets(target().box()); },
        .dropLock = 0,
-       .toolReturn = {.lock = 0, .sound = {}, .seconds = 0.3, .ease = Ease::kNone},
+       .toolReturn = {.lock = 0, .sound = {}, .seconds = 0.3, .ease = Ease::kNone, .silences = false},
        .onPickUp = pickUp,
        .onDrop = drop,
        .onLetGo = [this] { leaveFinger(0.8); },

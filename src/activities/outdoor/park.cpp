@@ -35,7 +35,7 @@ ParkView::ParkView() : FigureScene({.backdrop = "ParkViewBg_1.png"}) {
   CharcterAnimation();
 }
 
-// The toy horse, the girl and, over her head, the bubble that is answered.
+// The toy horse, the girl and the bubble over her head. Answers the bubble.
 ThinkBubble& ParkView::settleOnTheLawn() {
   constexpr Point kToyHorse{50, 375};
   const Look onRunners{.anchor = Point{0.5, 0.1}};
@@ -47,7 +47,7 @@ ThinkBubble& ParkView::settleOnTheLawn() {
            .glanceResumes = AtGate::kNever,
            .eyesFollow = false})
       .wearOwnDress();
-  return lawn.add<ThinkBubble>(*this, Point{327, 610}, false);
+  return lawn.add<ThinkBubble>(*this, Point{327, 610}, /*flipped=*/false);
 }
 
 void ParkView::scatterProps() {

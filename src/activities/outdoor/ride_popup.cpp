@@ -28,6 +28,16 @@ const RideRules& rulesOf(Ride ride) {
   return kRules.at(static_cast<int>(ride) - 1);
 }
 
+Action framesTwice(const std::string& name, int count, double secondsEach) {
+  return repeat(2, animate(secondsEach, frames(forGirl(name) + "_%d.png", 1, count)));
+}
+
+Action turnAnimation(Ride ride) {
+  if (ride == Ride::kSeeSaw) return framesTwice("SawAnim_%d", 8, 0.2);
+  if (ride == Ride::kSwing) return framesTwice("ZulaAnimation_%d", 12, 0.1);
+  return sequence(repeat(3, moveTo(0.5, {320, 505}), moveTo(1, {320, 455})), moveTo(0.5, kHorseRest));
+}
+
 }  // namespace
 
 std::string restingPicture(Ride ride) { return forGirl(rulesOf(ride).restingPicture); }
@@ -70,24 +80,14 @@ void RidePopup::playTurn() {
   // The bar fills more slowly than a turn plays, so it aims by the count and not by where it has got to.
   bar_.fill().stopActions();
   bar_.fill().run(progressTo(rules.fillSeconds, 100.0 * (RideTurns + 1) / rules.turns));
-  ride_.run(sound("GirlBabySound_5.mp3"), sound(rules.turnSound), turnAnimation(), [this] { endTurn(); });
-}
-
-Action RidePopup::turnAnimation() {
-  if (kind_ == Ride::kSeeSaw) return playFramesTwice("SawAnim_%d", 8, 0.2);
-  if (kind_ == Ride::kSwing) return playFramesTwice("ZulaAnimation_%d", 12, 0.1);
-  return sequence(repeat(3, moveTo(0.5, {320, 505}), moveTo(1, {320, 455})), moveTo(0.5, kHorseRest));
-}
-
-// The last frame leads into the first, in which the ride comes to rest.
-Action RidePopup::playFramesTwice(const std::string& name, int count, double secondsEach) {
-  return sequence(repeat(2, animate(secondsEach, frames(forGirl(name) + "_%d.png", 1, count))),
-                  [this] { ride_.setPicture(restingPicture(kind_)); });
+  ride_.run(sound("GirlBabySound_5.mp3"), sound(rules.turnSound), turnAnimation(kind_),
+            [this] { endTurn(); });
 }
 
 void RidePopup::endTurn() {
   audio().stopAllEffects();
-  ++RideTurns < rulesOf(kind_).turns ? offerTurn() : close();
+  if (++RideTurns < rulesOf(kind_).turns) return offerTurn();
+  close();
 }
 
 void RidePopup::close() {

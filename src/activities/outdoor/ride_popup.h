@@ -22,8 +22,6 @@ class RidePopup : public Layer {
 
   void offerTurn();
   void playTurn();
-  Action turnAnimation();
-  Action playFramesTwice(const std::string& name, int count, double secondsEach);
   void endTurn();
   void close();
 
@@ -31,7 +29,8 @@ class RidePopup : public Layer {
   Ride kind_;
   Callback onClosed_;
   Sprite& ride_ = buildRide();
-  ActivityProgressBar& bar_ = add<ActivityProgressBar>(Point{315, 998});
+  ActivityProgressBar& bar_ =
+      add<ActivityProgressBar>(Point{315, 1088 + headroom()});  // above the panel's buttons
   int RideTurns = 0;
 };
 

@@ -29,22 +29,23 @@ Room::Room(ActivityScene& scene)
 }
 
 void Room::furnish(Layer& layer, Sprite& wallpaper) {
-  const auto addDecor = [&](Decor category, Sprite& sprite, int sparkles, Point at) {
+  const auto addDecor = [&](Decor category, Sprite& sprite, Point sparklesAt) {
+    const Decor sparkles = category == kLamp ? kMobile : category;  // these two share theirs
     decor_[category - 1] = {&sprite,
-                            &layer.addParticles(numbered("RoomDecoPartical_%d.plist", sparkles), at)};
+                            &layer.addParticles(numbered("RoomDecoPartical_%d.plist", sparkles), sparklesAt)};
   };
-  addDecor(kWallpaper, wallpaper, 1, kScreenCentre);
-  addDecor(kBed, layer.addSprite("RoomDecoMainitem_2_1.png", {415, 480}), 2, {345, 460});
+  addDecor(kWallpaper, wallpaper, kScreenCentre);
+  addDecor(kBed, layer.addSprite("RoomDecoMainitem_2_1.png", {415, 480}), {345, 460});
   layer.addSprite("RoomBGItems_1.png", kScreenCentre);  // the window
   layer.addSprite("RoomBGItems_3.png", kScreenCentre);  // the shelves
   layer.addSprite("RoomBGItems_2.png", {0, 415});       // the chest of drawers
   layer.addSprite("RoomBGItems_6.png", kScreenCentre);  // the bunting
-  addDecor(kRug, layer.addSprite("RoomDecoMainitem_6_1.png", {320, 145}), 6, {345, 190});
+  addDecor(kRug, layer.addSprite("RoomDecoMainitem_6_1.png", {320, 145}), {345, 190});
   addDecor(kMobile,
-           layer.addSprite("RoomDecoMainitem_3_1.png", fromTop(385, 1200), {.anchor = Point{0.5, 1}}), 3,
+           layer.addSprite("RoomDecoMainitem_3_1.png", fromTop(385, 1200), {.anchor = Point{0.5, 1}}),
            {370, 858});
-  addDecor(kLamp, layer.addSprite("RoomDecoMainitem_4_0.png", {86, 834}), 3, {85, 853});
-  addDecor(kMirror, layer.addSprite("RoomDecoMainitem_5_1.png", {110, 520}), 5, {105, 504});
+  addDecor(kLamp, layer.addSprite("RoomDecoMainitem_4_0.png", {86, 834}), {85, 853});
+  addDecor(kMirror, layer.addSprite("RoomDecoMainitem_5_1.png", {110, 520}), {105, 504});
   light = &layer.addSprite("RoomLight.png", {0, 1010}, {.scale = 0, .anchor = Point{0, 1}});
 }
 

@@ -16,7 +16,7 @@ class HoppingArrow : public Sprite {
 
   static constexpr Point kOverTarget{0, 50};
 
-  explicit HoppingArrow(double scale);
+  HoppingArrow();
   void showAt(Point at, double after, double rotation = 0);
   void dismiss();
 };

@@ -28,7 +28,8 @@ RoomCleaning::RoomCleaning()
            .repertoire = Repertoire::dancing(),
            .glancePauses = AtGate::kNever,
            .glanceResumes = AtGate::kNever,
-           .eyesFollow = false});
+           .eyesFollow = false},
+          addLayer());  // she comes in in front of the departing panels
   girl().wearFixedOutfit();
   girl().HopHome = kOnTheRug;
   lockNode().run(delay(1), [this] { ToolEffect(); });

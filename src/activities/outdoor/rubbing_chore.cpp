@@ -25,6 +25,7 @@ struct RubbingChore::Row {
 
 namespace {
 
+// In the order of RubbingChore::Tool.
 constexpr RubbingChore::Row kRows[]{
     {.picture = "SpiderTool_1.png",
      .dirt = &Room::webs,

@@ -66,6 +66,16 @@ TEST(Park, DrummingOnARideNeitherHurriesItNorLeavesTheBarShort) {
   }
 }
 
+TEST(Park, ThePanelsButtonsLeaveTheBarClear) {
+  for (const Size size : {Size{640, 1136}, Size{1080, 2340}, Size{1536, 2048}}) {
+    Child child({.window = size, .start = "ParkView"});
+    ASSERT_TRUE(playUntilOn(child, kRides[0]));
+    const Rect bar = child.sees("LodingPrgressBack.png")->box;
+    EXPECT_GE(bar.bottom(), child.sees("SettingItem1.png").value().box.top());
+    EXPECT_LE(bar.top(), fromTop(0, kDesignSize.height).y);
+  }
+}
+
 TEST(Park, TheNextWishComesInASmallerBubbleAfterTheRideHasClosed) {
   Child child({.start = "ParkView"});
   const auto bubbleScale = [&] { return child.sees("FoodMakingThinking_Popup.png")->node->scaleX(); };
