@@ -30,12 +30,8 @@ Point somewhereBetween(Point low, Point high) {
   return {std::lerp(low.x, high.x, random.fraction()), std::lerp(low.y, high.y, random.fraction())};
 }
 
-// Many pieces end their fall still on screen, so they melt away instead of blinking out.
 Action flutterDown(double seconds, double degrees, double drop) {
-  constexpr double kMelting = 0.3;
-  return sequence(together(rotateTo(seconds, degrees), moveBy(seconds, {0, -drop}),
-                           sequence(delay(seconds - kMelting), fadeTo(kMelting, 0))),
-                  removeSelf());
+  return sequence(together(rotateTo(seconds, degrees), moveBy(seconds, {0, -drop})), removeSelf());
 }
 
 }  // namespace
@@ -89,14 +85,14 @@ void ConfettiCannon::throwBigPieces() {
 }
 
 void ConfettiCannon::throwStars() {
-  const Point mouthLow = atItsCorner({onTheLeft() ? 90 : 520, 298});
-  const Point mouthHigh = mouthLow + Point{43, 32};
+  const Point startLow = fromBottomLeft(onTheLeft() ? 90 : 325, 298);
+  const Point startHigh = atItsCorner({onTheLeft() ? 133 : 525, 330});
   const Point targetLow = onTheLeft() ? fromBottomLeft(20, 400) : fromLeft(20, 400 + layerOffset().y);
   const Point targetHigh = Point{685, 990} + layerOffset();
   for (int i = 0; i < kStars + kPaperBits; ++i) {
     const std::string picture =
         numbered("ConficParticalStar_%d.png", i < kStars ? randomInt(1, 10) : randomInt(11, 32));
-    Sprite& star = layer_.addSprite(picture, somewhereBetween(mouthLow, mouthHigh));
+    Sprite& star = layer_.addSprite(picture, somewhereBetween(startLow, startHigh));
     star.run(together(moveTo(1, somewhereBetween(targetLow, targetHigh)), rotateTo(1, 720)),
              flutterDown(3, -720, 1000));
   }

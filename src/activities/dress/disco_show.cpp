@@ -65,7 +65,8 @@ void DiscoShow::lightUp() {
     star_.run(delay(1), forever(fadeTo(1, 255), fadeTo(2, 0)));
   };
   darkness_.run(fadeTo(1, 255));
-  rays_.run(delay(0.5), appear(), shine, rotateTo(5, 720));
+  // They make one full turn in the whole party, however often the show is switched on.
+  rays_.run(delay(0.5), appear(), shine, rotateBy(5, 360 - rays_.rotation()));
 }
 
 void DiscoShow::end() {

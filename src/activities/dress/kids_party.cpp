@@ -43,6 +43,17 @@ BabyFigure& KidsParty::seatGirl() {
   return girl;
 }
 
+bool KidsParty::onTouchesBegan(const Touch& touch) {
+  if (takesTouches()) touchDown_ = touch.location;
+  return FigureScene::onTouchesBegan(touch);
+}
+
+// A finger that comes down too early still works the button that it pressed last, but no other.
+void KidsParty::onTouchesEnded(const Touch& touch) {
+  FigureScene::onTouchesEnded(touch);
+  if (takesTouches() && Touch{.location = touch.location, .start = touchDown_}.isTap()) strip_.tap(touch);
+}
+
 void KidsParty::tap(PartyEffect effect, Sprite& thumbnail) {
   countAsTried(effect);
   InputLock(1.2);

@@ -18,6 +18,8 @@ class KidsParty : public FigureScene {
  private:
   BabyFigure& seatGirl();
 
+  bool onTouchesBegan(const Touch& touch) override;
+  void onTouchesEnded(const Touch& touch) override;
   void tap(PartyEffect effect, Sprite& thumbnail);
   void countAsTried(PartyEffect effect);
   void toggle(Sprite& thumbnail, std::function<void(bool on)> switchEffect);
@@ -41,6 +43,7 @@ class KidsParty : public FigureScene {
   DiscoShow disco_;
   ConfettiSet treats_ = kSweets;
   std::bitset<kPartyEffects> tried_;
+  Point touchDown_;  // the last one that passed the gate
 };
 
 }  // namespace daycare

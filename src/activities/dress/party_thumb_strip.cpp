@@ -25,8 +25,6 @@ PartyThumbStrip::PartyThumbStrip(ActivityScene& scene, OnTap onTap)
   list_.setContentSize({x - 100, panel_.size().width});
   list_.setScale(0);
   list_.setTouchEnabled(false);
-  scene_.gestures().offer(
-      {.item = panel_, .tag = std::nullopt, .onTap = [this](const Touch& touch) { tap(touch); }});
 }
 
 void PartyThumbStrip::ThumbEnteryEffect() {

@@ -24,10 +24,9 @@ class PartyThumbStrip {
 
   // The buttons pop up and roll in from the left; the scene takes no touches meanwhile.
   void ThumbEnteryEffect();
-
- private:
   void tap(const Touch& touch);
 
+ private:
   ActivityScene& scene_;
   OnTap onTap_;
   Sprite& panel_;

@@ -67,6 +67,17 @@ TEST(KidsParty, ASwipeWorksNoButtonAndATapBetweenTwoWorksBoth) {
   EXPECT_TRUE(child.sees("ConficParticalFlow_1_*") || child.sees("ConficParticalFlow_2_*"));
 }
 
+TEST(KidsParty, AFingerThatComesDownTooEarlyWorksOnlyTheButtonItPressedLast) {
+  Child child({.start = "KidsParty"});
+  for (const auto& [early, taps] : {std::pair{kBlower, 1}, {kCap, 3}}) {
+    press(child, kCap);
+    child.down(child.middle(button(child, early)));
+    child.wait(1.3);
+    child.up();
+    EXPECT_EQ(child.count(Trace::Kind::kSound, "ItemTap.mp3"), taps);
+  }
+}
+
 TEST(KidsParty, HerLipsStayOnTheBlowerUntilItIsPutAway) {
   Child child({.girl = 3, .start = "KidsParty"});
   press(child, kBlower);
@@ -92,7 +103,7 @@ TEST(KidsParty, TheCannonFiresAgainOnlyOnceItIsBack) {
   EXPECT_EQ(child.count(Trace::Kind::kSound, "Confetti Cannon.mp3"), 2);
 }
 
-TEST(KidsParty, EitherCannonHasItsRopeAtTheTailAndItsStarsAtTheMouth) {
+TEST(KidsParty, EitherCannonHasItsRopeAtTheTailAndItsStarsBeforeTheMouth) {
   Child child({.window = kScreens[2], .start = "KidsParty"});
   std::array<int, 2> shots{};
   for (int shot = 0; shot < 8; ++shot) {
@@ -103,8 +114,10 @@ TEST(KidsParty, EitherCannonHasItsRopeAtTheTailAndItsStarsAtTheMouth) {
     const bool left = cannon.centre().x < 320;
     ++shots[left ? 0 : 1];
     EXPECT_EQ(rope.centre().x < cannon.centre().x, left);
+    // The right one sprays them along a band towards the middle.
     const auto atTheCannon = [&](const auto& star) {
-      return cannon.contains(star.node->worldBox().centre());
+      const Point at = star.node->worldBox().centre();
+      return cannon.contains(left ? at : Point{cannon.centre().x, at.y}) && (left || at.x >= 325);
     };
     EXPECT_EQ(std::ranges::count_if(child.all("ConficParticalStar_*"), atTheCannon), 150);
     child.wait(4.1);
