@@ -77,7 +77,9 @@ void ActivityScene::onTouchesEnded(const Touch& touch) {
 // A finger may leave while the gate is shut, or be taken away by the picker or the system. What it held must
 // not hang in the air with the panel hidden, so it is let go as soon as the gate is open again.
 void ActivityScene::update(double /*seconds*/) {
-  if ((orphaned_ || !hasTouch()) && takesTouches()) gestures_.release();
+  if (!takesTouches() || (hasTouch() && !orphaned_)) return;
+  orphaned_ = false;
+  gestures_.release();
 }
 
 }  // namespace daycare

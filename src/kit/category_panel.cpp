@@ -11,12 +11,6 @@ Point frameHome() { return fromRight(555, 560); }
 
 Action blinkGreen() { return forever(tintTo(0.5, {69, 151, 27}), tintTo(0.5, kWhite)); }
 
-// Narrow, then flat, then round again.
-Action wobble(double seconds, double scale) {
-  return sequence(scaleTo(seconds, scale - 0.1, scale), scaleTo(seconds, scale, scale - 0.1),
-                  scaleTo(seconds, scale));
-}
-
 void calm(Sprite& thumbnail) {
   thumbnail.stopActions();
   thumbnail.setTint(kWhite);
@@ -58,13 +52,11 @@ CategoryPanel::CategoryPanel(ActivityScene& scene, Setup setup)
           setup_.strip, stripHome() + (setup_.stripWaitsBelow ? EntryOffset::kBelow : Point{}))),
       tickStars_(strip_.addParticles("RigthBackPartical.plist", {320, 622}, {.z = 1})),
       frame_(scene.uiLayer().addSprite(setup_.listFrame, frameHome() + EntryOffset::kRight, {.z = 10})),
-      doneButton_(scene.uiLayer().addSprite("SettingItem5.png", fromRight(565, 200 - layerOffset().y / 3),
-                                            {.globalZ = 3, .scale = setup_.doneScale, .hidden = true})) {
-  doneButton_.run(forever(wobble(0.5, setup_.doneScale)));
-  scene_.gestures().offer({.item = doneButton_,
-                           .tag = std::nullopt,
-                           .onlyIf = [this](const Touch&) { return doneButton_.visible(); },
-                           .onBegin = [this](const Touch&) { leave(); }});
+      doneButton_(scene.uiLayer().add<DoneButton>(
+          scene, DoneButton::Setup{.at = fromRight(565, 200 - layerOffset().y / 3),
+                                   .scale = setup_.doneScale,
+                                   .onPressed = [this] { leave(); },
+                                   .onDone = setup_.onDone})) {
   for (int number = 1; number <= std::ssize(setup_.itemCounts); ++number) addCategory(number);
   scene_.gestures().offer(
       {.item = frame_, .tag = std::nullopt, .onTap = [this](const Touch& touch) { tapList(touch); }});
@@ -115,7 +107,8 @@ void CategoryPanel::listReady() {
   open().list.setTouchEnabled(true);
   if (std::exchange(listHinted_, true)) return;
   scene_.hand().setTint(kWhite);
-  scene_.hand().showAndTapAt(fromRight(572, 630));
+  scene_.hand().tapAt(fromRight(572, 630));
+  if (setup_.listHintAtOnce) scene_.hand().show();
 }
 
 void CategoryPanel::tapList(const Touch& touch) {
@@ -160,17 +153,9 @@ void CategoryPanel::ItemComplateChack() {
 }
 
 void CategoryPanel::leave() {
-  playSound("ButtonTap.mp3");
-  scene_.InputLock(1.3);
-  scene_.hand().park();
-  doneButton_.stopActions();
-  doneButton_.setScale(setup_.doneScale);
-  const auto slideAway = [this] {
-    frame_.run(slideOut(0.4, fromRight(600, frameHome().y) + EntryOffset::kRight));
-    strip_.run(moveTo(0.4, {stripHome().x, frameHome().y - 1000}));
-  };
-  doneButton_.run(squeeze(0.1, setup_.doneScale - 0.1, setup_.doneScale), slideAway, vanish(),
-                  setup_.onLeaving, delay(0.5), setup_.onDone);
+  frame_.run(slideOut(0.4, fromRight(600, frameHome().y) + EntryOffset::kRight));
+  strip_.run(moveTo(0.4, {stripHome().x, frameHome().y - 1000}));
+  if (setup_.onLeaving) setup_.onLeaving();
 }
 
 }  // namespace daycare

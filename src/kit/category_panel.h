@@ -6,6 +6,7 @@
 
 #include "engine/scroll_view.h"
 #include "kit/activity_scene.h"
+#include "kit/done_button.h"
 
 namespace daycare {
 
@@ -45,6 +46,7 @@ class CategoryPanel {
     std::string itemThumbnails;  // a pattern with the category and the item
     double itemGap = 5;
     std::string listFrame = "BCVSubPenal.png";
+    bool listHintAtOnce = true;  // or only when the hand starts tapping
     double doneScale = 1.3;
 
     std::function<void(const Choice&)> onChosen;   // at the tap: send a copy flying with flyCopy
@@ -83,7 +85,7 @@ class CategoryPanel {
   Sprite& strip_;
   ParticleSystem& tickStars_;
   Sprite& frame_;
-  Sprite& doneButton_;
+  DoneButton& doneButton_;
   std::vector<Category> categories_;
   int openCategory_ = 0;
   int selectedItem_ = 0;

@@ -16,13 +16,18 @@ void Gestures::withdraw(Node& item) {
   item.setTag(kIdle);
 }
 
-void Gestures::begin(const Touch& touch) {
+std::shared_ptr<const Gesture> Gestures::offerUnder(const Touch& touch) const {
   const auto found = std::ranges::find_if(offers_, [&](const auto& offer) {
     return (!offer->tag || offer->item.tag() == *offer->tag) && offer->item.isUnder(touch) &&
            (!offer->onlyIf || offer->onlyIf(touch));
   });
-  if (found == offers_.end()) return;
-  const auto gesture = current_ = *found;
+  return found != offers_.end() ? *found : nullptr;
+}
+
+void Gestures::begin(const Touch& touch) {
+  const auto gesture = offerUnder(touch);
+  if (!gesture) return;
+  current_ = gesture;
   last_ = touch;
   if (gesture->onBegin) gesture->onBegin(touch);
 }
@@ -34,7 +39,8 @@ void Gestures::move(const Touch& touch) {
 
 void Gestures::lift(const Touch& touch) {
   last_ = touch;
-  if (const auto gesture = current_; gesture && gesture->onTap && touch.isTap()) gesture->onTap(touch);
+  const auto gesture = current_ ? current_ : offerUnder(touch);
+  if (gesture && gesture->onTap && (current_ || !gesture->onBegin) && touch.isTap()) gesture->onTap(touch);
   release();
 }
 

@@ -21,7 +21,8 @@ struct Gesture {
   std::function<bool(const Touch&)> onlyIf;
   TouchCallback onBegin;
   TouchCallback onMove;
-  // The finger was lifted within the tap tolerance; onRelease follows.
+  // The finger was lifted within the tap tolerance; onRelease follows. Without an onBegin it is the lifting
+  // alone that counts: the finger may have come down while touches were locked.
   TouchCallback onTap;
   // Comes exactly once unless finish() was called, even if the finger left while touches were locked.
   TouchCallback onRelease;
@@ -45,6 +46,8 @@ class Gestures {
   void release();
 
  private:
+  std::shared_ptr<const Gesture> offerUnder(const Touch& touch) const;
+
   // Shared, because a gesture's own callbacks may withdraw or replace it.
   std::vector<std::shared_ptr<const Gesture>> offers_;
   std::shared_ptr<const Gesture> current_;

@@ -12,6 +12,11 @@ Action popIn() { return sequence(sound("Panel Entry.mp3"), scaleTo(0.2, 1)); }
 
 Action hopInPlace(Point home) { return forever(jumpTo(1, home, 10, 1)); }
 
+Action wobble(double seconds, double scale) {
+  return sequence(scaleTo(seconds, scale - 0.1, scale), scaleTo(seconds, scale, scale - 0.1),
+                  scaleTo(seconds, scale));
+}
+
 Action popOpen() { return scaleTo(0.5, 1).eased(Ease::kElasticInOut); }
 Action popShut() { return scaleTo(0.3, 0).eased(Ease::kElasticInOut); }
 

@@ -14,6 +14,9 @@ Action popIn();                               // grows to full size in 0.2 s, wi
 // The endless cue of something that waits to be picked up.
 Action hopInPlace(Point home);
 
+// Narrow, then flat, then round again, `seconds` each.
+Action wobble(double seconds, double scale);
+
 // The elastic opening and closing of a popup layer.
 Action popOpen();
 Action popShut();

@@ -11,7 +11,7 @@ constexpr int kOverThePanel = 100;
 
 void TimerClock::OpenClock(Wait wait) {
   wait_ = std::move(wait);
-  scene_.setBusy(true);
+  scene_.setBusy(wait_.shutsGate);
   scene_.panel().HideSettingPanel();
   if (clock_ != nullptr) clock_->remove();
 

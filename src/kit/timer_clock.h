@@ -7,15 +7,16 @@ namespace daycare {
 
 class ActivityScene;
 
-// Time passes: the screen dims and a big clock ticks round. The scene takes no touches meanwhile.
+// Time passes: the screen dims and a big clock ticks round.
 class TimerClock {
  public:
   struct Wait {
-    int degrees = 180;    // the hand turns one every 0.05 s
-    int dimming = 210;    // the opacity of the dimmer
-    Callback opened;      // the clock has popped up
-    Action continuation;  // runs on the lock node, 0.7 s after the hand has arrived
-    Callback closed;      // the clock has shrunk away
+    int degrees = 180;      // the hand turns one every 0.05 s
+    int dimming = 210;      // the opacity of the dimmer
+    bool shutsGate = true;  // the scene takes no touches while it ticks
+    Callback opened;        // the clock has popped up
+    Action continuation;    // runs on the lock node, 0.7 s after the hand has arrived
+    Callback closed;        // the clock has shrunk away
   };
 
   explicit TimerClock(ActivityScene& scene) : scene_(scene) {}

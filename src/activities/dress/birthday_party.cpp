@@ -9,11 +9,13 @@ using birthday::kChime;
 
 constexpr int kCandle = 22;
 constexpr int kLighter = 23;
+constexpr int kTrayZ = 11;
 constexpr const char* kBurntCandle = "BCVMoveItem_22_1.png";
 
 constexpr Point kCandleToolHome{356, 209};
 constexpr Point kLighterToolHome{367, 114};
 constexpr Point kCandleSlot{257, 410};
+constexpr Point kLighterStop{438, 598};
 constexpr Point kFlame{267, 651};
 constexpr Point kPlateHome{255, 257};
 constexpr Point kTowelHome{120, 485};
@@ -30,7 +32,7 @@ ParticleSystem* addCrumbs(Layer& layer, Point at) {
 BirthdayParty::BirthdayParty(ActivityScene& scene, BabyFigure& girl)
     : scene_(scene),
       girl_(girl),
-      RoomTray(birthday::addTray(scene.uiLayer(), 11)),
+      RoomTray(birthday::addTray(scene.uiLayer(), kTrayZ)),
       candle_(scene.uiLayer().addSprite(birthday::piecePicture(kCandle), OffscreenPoint, {.z = 10})),
       lighter_(scene.uiLayer().addSprite(birthday::piecePicture(kLighter), OffscreenPoint, {.z = 10})),
       sparks_(lighter_.addParticles("LighterPartical.plist", {2, 114}, {.z = 30, .scale = 0.7})),
@@ -60,13 +62,13 @@ void BirthdayParty::bringOnTray(int picture, Point home, void (BirthdayParty::*o
 
 void BirthdayParty::offerCandle(Sprite& tool) {
   const auto bringLighter = [this] { bringOnTray(kLighter, kLighterToolHome, &BirthdayParty::offerLighter); };
-  // The hand must go high enough for the cake to land.
-  scene_.hand().slide({167, 150}, {273, 370}, 1, 0, 0);
+  scene_.hand().slide({167, 150}, {273, 319}, 1, 0, 0);
   birthday::offerPlacing(scene_, {.tool = tool,
                                   .piece = candle_,
                                   .guide = guide_,
                                   .guidePicture = kBurntCandle,
                                   .slot = kCandleSlot,
+                                  .probeScale = 1.2,  // the hand stops low, on the table
                                   .onPlaced = [this, bringLighter] {
                                     RoomTray.run(birthday::leaveThen(RoomTray, bringLighter));
                                   }});
@@ -95,7 +97,7 @@ void BirthdayParty::lightCandle(Sprite& tool) {
     ToolTray::putBack(tool, kLighterToolHome);
     RoomTray.run(delay(0.3), birthday::leaveThen(RoomTray, [this] { welcomeGirl(); }));
   };
-  lighter_.run(moveTo(0.3, {438, 598}), strike, delay(1.5), reward, delay(0.3),
+  lighter_.run(moveTo(0.3, kLighterStop), strike, delay(1.5), reward, delay(0.3),
                moveTo(0.5, scene_.drag().home()), place(OffscreenPoint), putAway);
 }
 
@@ -104,18 +106,12 @@ void BirthdayParty::welcomeGirl() {
     girl_.CharcterAnimation();
     scene_.hand().tapAt({289, 614});
   };
-  // The flame is small for a finger, so the probe around it takes the tap.
-  const auto offerFlame = [this] {
-    scene_.probe().setScale(1.5);
-    scene_.probe().setPosition(kFlame);
-    scene_.offerTap(scene_.probe(), [this] { blowOutCandle(); });
-  };
+  const auto offerFlame = [this] { scene_.offerTap(flame_, [this] { blowOutCandle(); }); };
   girl_.startBabbling();
   girl_.body().run(slideIn(0.5, kGirlsPlace), arrive, delay(0.7), offerFlame);
 }
 
 void BirthdayParty::blowOutCandle() {
-  scene_.probe().park();
   candle_.setPicture(kBurntCandle);
   playSound("ItemTap.mp3");
   scene_.InputLock(1);
@@ -158,7 +154,7 @@ void BirthdayParty::eatSlice() {
     scene_.reward({378, 530}, kChime);
   };
   const auto next = [this] {
-    if (++slicesEaten_ == std::ssize(slices_)) bringTowel();
+    if (++PlaceCount == std::ssize(slices_)) bringTowel();
   };
   heldSlice_.run(
       moveTo(0.3, {378, 539}), [this] { chew(); }, together(scaleTo(0.5, 0), delay(2.5)), swallow, delay(0.3),

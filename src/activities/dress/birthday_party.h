@@ -46,7 +46,7 @@ class BirthdayParty {
   Sprite& heldSlice_;
   std::array<ParticleSystem*, 2> crumbs_;
   Sprite& towel_;
-  int slicesEaten_ = 0;
+  int PlaceCount = 0;  // slices eaten
 };
 
 }  // namespace daycare

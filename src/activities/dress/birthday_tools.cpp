@@ -70,6 +70,7 @@ void offerPlacing(ActivityScene& scene, const Placing& placing) {
   };
   offerCarry(scene, {.tool = placing.tool,
                      .piece = placing.piece,
+                     .probeScale = placing.probeScale,
                      .arrowAt = placing.arrowAt,
                      .onPickUp = showGuide,
                      .onMove = land,

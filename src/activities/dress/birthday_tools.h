@@ -9,6 +9,9 @@
 // How things are carried at the birthday, in the kitchen and at the party alike.
 namespace daycare::birthday {
 
+inline constexpr const char* kChime = "puzzle_success.mp3";
+inline constexpr double kSmallProbe = 0.3;
+
 // A thing has one number for both its pictures: small on the tray, and full-sized in the finger.
 std::string toolPicture(int number);
 std::string piecePicture(int number);
@@ -22,7 +25,7 @@ struct Carry {
   Sprite& tool;
   Sprite& piece;
   Point tip;  // from the piece to the probe
-  double probeScale = 0.3;
+  double probeScale = kSmallProbe;
   std::optional<Point> arrowAt;
   Callback onPickUp;
   Callback onMove;  // calls Dragging::finish when the piece has done its work
@@ -39,6 +42,7 @@ struct Placing {
   Sprite& guide;
   std::string guidePicture;
   Point slot;
+  double probeScale = kSmallProbe;
   std::optional<Point> arrowAt;
   ParticleSystem* burst = nullptr;  // in place of the usual sparkles
   Callback onPickUp;
@@ -48,7 +52,5 @@ struct Placing {
 };
 
 void offerPlacing(ActivityScene& scene, const Placing& placing);
-
-inline constexpr const char* kChime = "puzzle_success.mp3";
 
 }  // namespace daycare::birthday

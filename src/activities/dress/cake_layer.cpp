@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "kit/done_button.h"
+
 namespace daycare {
 namespace {
 
@@ -180,16 +182,9 @@ void CakeLayer::offerCrown(const Ingredient& crown) {
 }
 
 void CakeLayer::offerDoneButton() {
-  Sprite& button = addSprite("SettingItem5.png", fromRight(560, 95), {.globalZ = 3, .scale = 1.3});
-  button.run(forever(scaleTo(0.5, 1.2, 1.3), scaleTo(0.5, 1.3, 1.2), scaleTo(0.5, 1.3)));
-  scene_.offerTap(button, [this, &button] {
-    playSound("ButtonTap.mp3");
-    scene_.InputLock(1.3);
-    button.stopActions();
-    button.setScale(1.3);
-    button.run(
-        squeeze(0.1, 1.2, 1.3), [this] { close(); }, vanish(), delay(0.5), onDone_);
-  });
+  const DoneButton::Setup setup{
+      .at = fromRight(560, 95), .onPressed = [this] { close(); }, .onDone = onDone_};
+  add<DoneButton>(scene_, setup).show();
 }
 
 void CakeLayer::close() { run(delay(1), sound("pop up Window close.mp3"), scaleTo(0.3, 0)); }

@@ -34,7 +34,8 @@ void DressupView::OpenClock() {
     girl_.celebrate();
   };
   girl_.resumeGlance();
-  clock_.OpenClock({.opened = [this] { skinCare_.heal(); }, .continuation = goOn});
+  // Nothing is on offer meanwhile, but her eyes still follow the finger.
+  clock_.OpenClock({.shutsGate = false, .opened = [this] { skinCare_.heal(); }, .continuation = goOn});
 }
 
 void DressupView::finish() {

@@ -24,9 +24,9 @@ PartyDecorations::PartyDecorations(ActivityScene& scene, Callback onDone)
                      .itemCounts = {7, 7, 7},
                      .itemThumbnails = "BCVSubThumb_%d_%d.png",
                      .itemGap = 10,
+                     .listHintAtOnce = false,
                      .onChosen = [this](const CategoryPanel::Choice& choice) { sendFlying(choice); },
                      .onApplied = [this](const CategoryPanel::Choice& choice) { putUp(choice); },
-                     .onLeaving = [] {},
                      .onDone = std::move(onDone)}) {
   Sprite& balloons = decoration(kBalloons).sprite;
   balloons.setAnchor({0.5, 0});
@@ -47,7 +47,8 @@ void PartyDecorations::hintFirstCategory() {
 
 // A table is pushed in from the side; the others grow from the finger.
 void PartyDecorations::sendFlying(const CategoryPanel::Choice& choice) {
-  const Sprite& target = decoration(choice.category).sprite;
+  Sprite& target = decoration(choice.category).sprite;
+  target.setTag(kDone);
   const std::string picture = pictureOf(choice.category, choice.item);
   if (choice.category == kTable) {
     scene_.uiLayer()

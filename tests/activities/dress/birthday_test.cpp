@@ -37,8 +37,21 @@ TEST_F(Birthday, TheRoomIsDoneOnceEachCategoryHasAnItem) {
     tapAndWait({555, 620});
     EXPECT_EQ(child.sees(numbered("BCVMainItem_%d_*", category))->file,
               numbered("BCVMainItem_%d_3.png", category));
+    EXPECT_TRUE(child.sees(numbered("BCVMainItem_%d_3.png", category), kDone));
   }
   EXPECT_TRUE(child.sees("SettingItem5.png"));
+}
+
+TEST_F(Birthday, AListTakesATapThatBeganWhileItWasStillOpening) {
+  child.wait(1.3);
+  child.tap({170, 70});
+  child.wait(1.4);
+  child.down({555, 360});
+  child.wait(0.2);
+  EXPECT_FALSE(child.sees("head_click*"));
+  child.up();
+  child.wait(0.5);
+  EXPECT_TRUE(child.sees("BCVMainItem_1_1.png"));
 }
 
 TEST_F(Birthday, APieceStaysBelow800AndFliesBackWithItsHint) {
@@ -110,6 +123,7 @@ TEST_F(Birthday, TheLighterLightsWithItsTipAndOnlyOnce) {
   }
   EXPECT_EQ(timesHeard("LighterSound.mp3"), 2);
   EXPECT_TRUE(child.sees("BCVMoveItem_23_?.png"));
+  EXPECT_TRUE(child.waitUntil([&] { return child.armed("BCVMoveItem_23_?.png").has_value(); }, 1.3));
 }
 
 TEST_F(Birthday, SheOpensHerMouthForASliceAndEachOneLeavesMoreDirt) {
