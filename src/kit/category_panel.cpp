@@ -55,6 +55,7 @@ CategoryPanel::CategoryPanel(ActivityScene& scene, Setup setup)
       doneButton_(scene.uiLayer().add<DoneButton>(
           scene, DoneButton::Setup{.at = fromRight(565, 200 - layerOffset().y / 3),
                                    .scale = setup_.doneScale,
+                                   .pressedScale = setup_.donePressedScale,
                                    .onPressed = [this] { leave(); },
                                    .onDone = setup_.onDone})) {
   for (int number = 1; number <= std::ssize(setup_.itemCounts); ++number) addCategory(number);
@@ -77,10 +78,10 @@ void CategoryPanel::addCategory(int number) {
                            .onBegin = [this, number](const Touch&) { openCategory(number); }});
 }
 
-void CategoryPanel::slideIn(int handRotation) {
-  strip_.run(daycare::slideIn(0.5, stripHome()), [this, handRotation] {
+void CategoryPanel::slideIn() {
+  strip_.run(daycare::slideIn(0.5, stripHome()), [this] {
     // A quick finger may have opened a category while the strip was still rising.
-    if (openCategory_ == 0) scene_.hand().showAndTapAt(fromBottom(90, 52), handRotation);
+    if (openCategory_ == 0) scene_.hand().showAndTapAt(fromBottom(90, 52), setup_.handRotation);
   });
 }
 
@@ -107,7 +108,7 @@ void CategoryPanel::listReady() {
   open().list.setTouchEnabled(true);
   if (std::exchange(listHinted_, true)) return;
   scene_.hand().setTint(kWhite);
-  scene_.hand().tapAt(fromRight(572, 630));
+  scene_.hand().tapAt(fromRight(572, 630), setup_.handRotation);
   if (setup_.listHintAtOnce) scene_.hand().show();
 }
 

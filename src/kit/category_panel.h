@@ -47,7 +47,9 @@ class CategoryPanel {
     double itemGap = 5;
     std::string listFrame = "BCVSubPenal.png";
     bool listHintAtOnce = true;  // or only when the hand starts tapping
+    int handRotation = 0;
     double doneScale = 1.3;
+    std::optional<double> donePressedScale;
 
     std::function<void(const Choice&)> onChosen;   // at the tap: send a copy flying with flyCopy
     std::function<void(const Choice&)> onApplied;  // 0.4 s later: show the item and its particles
@@ -58,7 +60,7 @@ class CategoryPanel {
   CategoryPanel(ActivityScene& scene, Setup setup);
 
   // Brings the strip up and has the hand tap its first category.
-  void slideIn(int handRotation = 0);
+  void slideIn();
   // A copy of a picture flies to a place in 0.4 s, growing to full size, and vanishes.
   Sprite& flyCopy(const std::string& picture, Point from, Point to);
 

@@ -21,7 +21,7 @@ void DoneButton::press() {
   scene_.InputLock(1.3);
   scene_.hand().park();
   stopActions();
-  setScale(setup_.scale);
+  setScale(setup_.pressedScale.value_or(setup_.scale));
   run(squeeze(0.1, setup_.scale - 0.1, setup_.scale), setup_.onPressed, vanish(), delay(0.5), setup_.onDone);
 }
 

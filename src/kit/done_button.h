@@ -13,8 +13,9 @@ class DoneButton : public Sprite {
   struct Setup {
     Point at;
     double scale = 1.3;
-    Callback onPressed;  // after its squeeze, as it vanishes
-    Callback onDone;     // 0.5 s later
+    std::optional<double> pressedScale;  // where its squeeze starts, if not at that
+    Callback onPressed;                  // after its squeeze, as it vanishes
+    Callback onDone;                     // 0.5 s later
   };
 
   DoneButton(ActivityScene& scene, Setup setup);

@@ -21,6 +21,7 @@ class Room {
   using Sprites = std::vector<Sprite*>;
 
   static constexpr int kFirstToy = 2;  // the number in the pictures of toys.front()
+  static constexpr int kHandRotation = -60;
 
   explicit Room(ActivityScene& scene);
 

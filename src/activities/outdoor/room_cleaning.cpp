@@ -4,7 +4,6 @@ namespace daycare {
 namespace {
 
 constexpr Point kOnTheRug{320, 215};
-constexpr int kHandRotation = -60;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ RoomCleaning::RoomCleaning()
           [this] { scrubbing_.start(); },
           [this] { polishing_.start(); },
           [this] { offerLamp(); },
-          [this] { decoration_.start(kHandRotation); },
+          [this] { decoration_.start(); },
       }) {
   addGirl({.at = kOnTheRug + EntryOffset::kFarRight,
            .face = kFaceInFront,
@@ -42,7 +41,7 @@ Callback RoomCleaning::nextStep() {
 // The offer is good for one tap, so the tag that decorating gives the lamp later does not arm it again.
 void RoomCleaning::offerLamp() {
   offerTap(room_.lamp(), [this] { lightRoom(); });
-  hand().slide({80, 826}, {215, 835}, 1, kHandRotation, kHandRotation);
+  hand().slide({80, 826}, {215, 835}, 1, Room::kHandRotation, Room::kHandRotation);
 }
 
 void RoomCleaning::lightRoom() {

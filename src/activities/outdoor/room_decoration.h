@@ -11,7 +11,7 @@ class RoomDecoration {
   // `onLeaving` comes as the panels slide away, `onDone` half a second later.
   RoomDecoration(ActivityScene& scene, const Room& room, Callback onLeaving, Callback onDone);
 
-  void start(int handRotation) { panel_.slideIn(handRotation); }
+  void start() { panel_.slideIn(); }
 
  private:
   void sendFlying(const CategoryPanel::Choice& choice);
