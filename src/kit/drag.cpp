@@ -53,7 +53,8 @@ void Dragging::follow(const Drag& drag, const Touch& touch) {
   node.setPosition(finger(node, touch) + drag.grip);
   scene_.probe().follow(touch, drag.tip);
   if (drag.onMove) drag.onMove(touch);
-  if (!drag.onDrop || held_ == nullptr || !hasLanded(drag)) return;
+  if (!drag.onDrop || held_ == nullptr) return;
+  if (distance(touch.start, touch.location) < drag.leastWay || !hasLanded(drag)) return;
 
   if (drag.staysArmed) held_ = nullptr;
   finish(drag.dropLock);

@@ -44,6 +44,8 @@ struct Drag {
   std::optional<Point> arrowAt;
   const Node* target = nullptr;
   std::function<bool()> landsIf;
+  // For an item that reaches to its own target: it lands only once the finger has come this far.
+  double leastWay = 0;
   double dropLock = 1;
   bool staysArmed = false;  // after the drop, until it is withdrawn
 

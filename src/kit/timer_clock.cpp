@@ -6,6 +6,7 @@ namespace daycare {
 namespace {
 
 constexpr int kOverThePanel = 100;
+constexpr int kDimming = 210;
 
 }  // namespace
 
@@ -15,7 +16,8 @@ void TimerClock::OpenClock(Wait wait) {
   scene_.panel().HideSettingPanel();
   if (clock_ != nullptr) clock_->remove();
 
-  dimmer_ = &scene_.add<ColorLayer>(Color{10, 10, 10}, wait_.dimming);
+  dimmer_ = &scene_.add<ColorLayer>(Color{10, 10, 10}, kDimming);
+  dimmer_->setGlobalZ(wait_.dimmerGlobalZ);
   dimmer_->setZ(kOverThePanel);
   dimmer_->setScale(1.2);
   clock_ = &scene_.addLayer({.z = kOverThePanel, .scale = 0});

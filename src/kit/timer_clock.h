@@ -12,8 +12,8 @@ class TimerClock {
  public:
   struct Wait {
     int degrees = 180;      // the hand turns one every 0.05 s
-    int dimming = 210;      // the opacity of the dimmer
     bool shutsGate = true;  // the scene takes no touches while it ticks
+    int dimmerGlobalZ = 0;  // whatever has a higher one stays bright
     Callback opened;        // the clock has popped up
     Action continuation;    // runs on the lock node, 0.7 s after the hand has arrived
     Callback closed;        // the clock has shrunk away

@@ -87,6 +87,7 @@ void BathView::offerOldDress(const Dress& dress, Callback next) {
   drag().offer({.item = dress.worn,
                 .proxyPicture = dress.outfit.oldPicture,
                 .arrowAt = fromBottomLeft(151, 198),
+                .leastWay = 50,
                 .onDrop = [this, &dress, next] { dropInBasket(dress, next); },
                 .onReturned = hint});
 }

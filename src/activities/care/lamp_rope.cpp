@@ -6,12 +6,15 @@ namespace daycare {
 namespace {
 
 constexpr Point kRest{140, 1120};
+constexpr Point kStar{34, -226};
 constexpr float kClicksAt = 1020;
 
 }  // namespace
 
 LampRope::LampRope(ActivityScene& scene) : Sprite("SleppingVIewLight_Rop.png"), scene_(scene) {
   setPosition(kRest);
+  // Its star shines through the dark, where it is the one thing to touch.
+  addSprite("BedroomRopeStar.png", centre() + kStar, {.globalZ = 1});
 }
 
 void LampRope::offerPull(Switch what) {

@@ -28,18 +28,24 @@ constexpr Point kHintAtBed{355, 461};
 constexpr int kHintRotation = -60;
 
 constexpr const char* kPacifier = "SleppinViewPacifier.png";
-constexpr int kOverEverything = 5;
-// The room is dark already: under the clock's usual dimmer it would be black, and she could not be seen
-// asleep.
-constexpr int kNightDimming = 40;
+// The clock's dimmer goes between the walls and the bed: the night deepens, and she is still seen asleep.
+constexpr int kBehindTheBed = -1;
 
 Point waiting(Point home) { return home + EntryOffset::kFarLeft; }
 Action bounce(const Node& node) { return jumpTo(1, node.position(), 10, 2); }
+
+Callback withGlobalZ(Node& node, int globalZ, Callback then) {
+  return [&node, globalZ, then] {
+    node.setGlobalZ(globalZ);
+    if (then) then();
+  };
+}
 
 }  // namespace
 
 SleepingVIew::SleepingVIew()
     : FigureScene({.backdrop = "SleppingViewBg.png"}),
+      bedGlow_(figureLayer().addSprite("BedroomGlow.png", {312, 650}, {.scale = 4})),
       bed_(figureLayer().addSprite("SleppingBadBack.png", kBed)),
       bedBlanket_(bed_.addSprite("SleppingViewBedBlancte.png", {330, 435}, {.hidden = true})),
       bedPillow_(bed_.addSprite("SleppingViewBedPillow.png", {327, 649}, {.hidden = true})),
@@ -58,7 +64,7 @@ SleepingVIew::SleepingVIew()
       lampLight_(lamp_.addSprite("SleppingVIewLight.png", lamp_.centre(), {.z = -1, .hidden = true})),
       rope_(figureLayer().add<LampRope>(*this)),
       darkness_(figureLayer().addSprite("BlackBgTT.png", kScreenCentre, {.z = 1})),
-      nightLights_(figureLayer().addSprite("BedroomNightLights.png", {320, 778}, {.z = 1})),
+      nightLights_(figureLayer().addSprite("BedroomNightLights.png", {320, 880}, {.z = 1})),
       nightDress_(girl_.wear(kUnderForearms, "BabyNigthDress.png", {190, 134}, {.hidden = true})),
       dayBottom_(girl_.wear(kUnderForearms, "BathViewBottamDress_1.png", {190, 82})),
       dayTop_(girl_.wear(kOverForearms, "BathViewTopDress_1.png", {192, 190})),
@@ -70,7 +76,7 @@ SleepingVIew::SleepingVIew()
       tray_(uiLayer().addSprite("BCVPenalTray.png", waiting(kTrayHome), {.z = 11, .globalZ = 2})),
       trayPacifier_(tray_.addSprite(kPacifier, kOnTheTray, {.globalZ = 2})),
       snores_(uiLayer().addParticles("SleepParticle.plist", {326, 578}, {.z = 1})) {
-  rope_.setZ(2);  // its star shines through the dark, where it is the one thing to touch
+  backdrop().setGlobalZ(kBehindTheBed);
   girl_.HopHome = kInBed;
   lockNode().run(delay(0.5), [this] { offerLightOn(); });
 }
@@ -110,7 +116,8 @@ void SleepingVIew::offerBedding(Sprite& tool, Sprite& onBed, Callback hint, Poin
     tool.setPosition(OffscreenPoint);
     onBed.run(appear(), bounce(onBed), rewardAt(arrowAt), delay(0.5), next);
   };
-  offerDrag({.item = tool, .arrowAt = arrowAt, .onDrop = spread, .onReturned = std::move(hint)});
+  offerDrag({.item = tool, .arrowAt = arrowAt, .onDrop = spread, .onReturned = std::move(hint)}, tool,
+            kLowLift);
 }
 
 void SleepingVIew::carryGirlIn() {
@@ -149,7 +156,8 @@ void SleepingVIew::offerNightDress() {
              .arrowAt = kHerTummy,
              .onPickUp = takeDown,
              .onDrop = [this] { putOnNightDress(); },
-             .onReturned = present});
+             .onReturned = present},
+            proxy(), kLowLift);
 }
 
 void SleepingVIew::putOnNightDress() {
@@ -168,24 +176,23 @@ void SleepingVIew::offerCover() {
     bedCover_.run(appear(), bounce(bedCover_), cheerAt(kHerTummy), delay(0.5),
                   [this] { tray_.run(slideIn(0.3, kTrayHome), [this] { offerPacifier(); }); });
   };
-  coverTool_.setGlobalZ(kOverEverything);
   offerDrag({.item = coverTool_,
              .arrowAt = kHerTummy,
              .onDrop = tuckIn,
-             .onReturned = hintSlide(kHintAtFloor, kHintAtBed)});
+             .onReturned = hintSlide(kHintAtFloor, kHintAtBed)},
+            coverTool_, kCoverLift);
 }
 
 void SleepingVIew::offerPacifier() {
   const auto soothe = [this] {
-    trayPacifier_.stopActions();
     mouthPacifier_.run(appear(), squeeze(0.2, 1.1), cheerAt(kHerMouth), delay(0.5), [this] {
       tray_.run(slideOut(0.3, waiting(kTrayHome)),
                 [this] { radio_.offerSwitchOn([this] { offerLightOff(); }); });
     });
   };
-  proxy().setGlobalZ(kOverEverything);
   trayPacifier_.run(hopInPlace(kOnTheTray));
-  offerDrag({.item = trayPacifier_, .proxyPicture = kPacifier, .arrowAt = kHerMouth, .onDrop = soothe});
+  offerDrag({.item = trayPacifier_, .proxyPicture = kPacifier, .arrowAt = kHerMouth, .onDrop = soothe},
+            proxy(), kPacifierLift);
 }
 
 void SleepingVIew::offerLightOff() {
@@ -215,7 +222,7 @@ void SleepingVIew::OpenClock() {
     CharcterAnimation();
   };
   clock_.OpenClock({.degrees = 360,
-                    .dimming = kNightDimming,
+                    .dimmerGlobalZ = kBehindTheBed,
                     .continuation = sequence(openEyes, delay(0.5), [this] { offerLightOn(); }),
                     .closed = stir});
 }
@@ -230,7 +237,8 @@ void SleepingVIew::offerPacifierOut() {
                .proxyPicture = kPacifier,
                .arrowAt = Point{123, 180},
                .onDrop = layAside,
-               .onReturned = hintSlide({389, 535}, {161, 137})});
+               .onReturned = hintSlide({389, 535}, {161, 137})},
+              proxy(), kPacifierLift);
   });
 }
 
@@ -245,8 +253,10 @@ void SleepingVIew::offerCoverOff() {
              .standIn = &coverTool_,
              .home = bedCover_.position(),
              .arrowAt = Point{160, 190},
+             .leastWay = 50,
              .onDrop = layAside,
-             .onReturned = hintSlide(kHintAtBed, kHintAtFloor)});
+             .onReturned = hintSlide(kHintAtBed, kHintAtFloor)},
+            coverTool_, kCoverLift);
 }
 
 void SleepingVIew::offerWayOutOfBed() {
@@ -260,14 +270,16 @@ void SleepingVIew::offerWayOutOfBed() {
 }
 
 void SleepingVIew::fadeDarknessTo(double seconds, int opacity) {
-  for (Sprite* veil : {&darkness_, &nightLights_}) veil->run(fadeTo(seconds, opacity));
+  for (Sprite* veil : {&bedGlow_, &darkness_, &nightLights_}) veil->run(fadeTo(seconds, opacity));
 }
 
 // Every drag of this room has the same locks and sounds, and is first shown as it is after a miss.
-void SleepingVIew::offerDrag(Drag item) {
+void SleepingVIew::offerDrag(Drag item, Node& carried, Lift lift) {
   item.dropLock = 0.6;
   item.toolReturn = ToolReturn::whoosh();
   if (item.onReturned) item.onReturned();
+  item.onPickUp = withGlobalZ(carried, lift.held, item.onPickUp);
+  item.onReturned = withGlobalZ(carried, lift.returned, item.onReturned);
   drag().offer(std::move(item));
 }
 

@@ -14,6 +14,15 @@ class SleepingVIew : public FigureScene {
   SleepingVIew();
 
  private:
+  // The global z of a carried thing: in the hand, and once it has flown back.
+  struct Lift {
+    int held;
+    int returned;
+  };
+  static constexpr Lift kLowLift{1, 0};
+  static constexpr Lift kCoverLift{5, 1};
+  static constexpr Lift kPacifierLift{5, 0};
+
   // The evening.
   void offerLightOn();
   void offerBedding(Sprite& tool, Sprite& onBed, Callback hint, Point arrowAt, Callback next);
@@ -35,12 +44,13 @@ class SleepingVIew : public FigureScene {
   void offerWayOutOfBed();
 
   void fadeDarknessTo(double seconds, int opacity);
-  void offerDrag(Drag item);
+  void offerDrag(Drag item, Node& carried, Lift lift);
   Callback hintSlide(Point from, Point to);
   Action cheerAt(Point at);
   Action rewardAt(Point at);
 
   // The room, back to front.
+  Sprite& bedGlow_;
   Sprite& bed_;
   Sprite& bedBlanket_;
   Sprite& bedPillow_;

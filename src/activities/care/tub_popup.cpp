@@ -6,6 +6,8 @@ namespace {
 constexpr int kPopupZ = 5;
 // The girl is drawn between the tub and whatever has this global z.
 constexpr int kOverTheGirl = 1;
+constexpr int kOverTheSpray = 2;
+constexpr int kGhostOpacity = 150;
 
 constexpr Point kTub{338, 207};
 constexpr Point kSeatInTub{325, 367};
@@ -49,7 +51,7 @@ TubPopup::TubPopup(FigureScene& scene, WashArea& face, WashArea& body, Callback 
   soap_ = &soapTray_->addSprite("BathViewTrayShop.png", kSoapOnTray, {.globalZ = kOverTheGirl});
   TubProxy = &add<DragProxy>();
   shower_ = &addSprite("BathSpaShower.png", kShowerHome + EntryOffset::kBelow,
-                       {.globalZ = 2, .anchor = Point{0.5, 0.9}, .hidden = true});
+                       {.globalZ = kOverTheSpray, .anchor = Point{0.5, 0.9}, .hidden = true});
   spray_ = &shower_->addSprite("BathSpaShowerAnim_1.png", shower_->centre(),
                                {.globalZ = kOverTheGirl, .hidden = true});
   spray_->run(forever(animate(0.2, {"BathSpaShowerAnim_2.png", "BathSpaShowerAnim_1.png"})));
@@ -106,7 +108,8 @@ void TubPopup::rubSoap(const Touch& touch) {
 
   audio().stopAllEffects();
   praise(area);
-  other.soaped() ? putSoapAway(onFace ? 0.3 : 0.2) : scene_.arrow().pointAt(other.arrowPoint());
+  if (other.soaped()) return putSoapAway(onFace ? 0.3 : 0.2);
+  scene_.arrow().pointAt(other.arrowPoint());
 }
 
 void TubPopup::putSoapAway(double pause) {
@@ -185,7 +188,7 @@ void TubPopup::offerToy(int index) {
                        .onPickUp =
                            [this, &toy, index] {
                              TubProxy->setPicture(numbered("BathWaterToys_%d_2.png", index + 1));
-                             toy.setOpacity(150);
+                             toy.setOpacity(kGhostOpacity);
                              toy.show();
                            },
                        .onDrop = [this, index] { floatToy(index); },
@@ -199,9 +202,11 @@ void TubPopup::floatToy(int index) {
     toy.run(forever(moveTo(2, {spot.left, spot.home.y}), moveTo(2, {spot.right, spot.home.y})));
     scene_.reward(spot.home);
   };
+  ++PartsDone;
   toy.setOpacity(255);
   toy.run(jumpTo(1, spot.home, 10, 2), drift, delay(0.5), [this] {
-    if (++toysAfloat_ < kToys) return;
+    if (PartsDone < kToys) return;
+    PartsDone = 0;  // two toys may still be bouncing, and the panel leaves once
     scene_.girl().celebrate();
     toyPanel_->run(delay(1), slideOut(1, toyPanelHome() + EntryOffset::kBelow), vanish(),
                    [this] { offerWayOut(); });
@@ -226,7 +231,7 @@ void TubPopup::close() {
   onClosed_();
 }
 
-// The tool is still in her hand, so the panel stays away.
+// The tool is still in the child's hand, so the panel stays away.
 void TubPopup::praise(const WashArea& area) {
   scene_.sparkle(area.burstPoint());
   playSound("sound_4.mp3");

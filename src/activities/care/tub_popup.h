@@ -49,7 +49,7 @@ class TubPopup : public Layer {
   Sprite* shower_ = nullptr;
   Sprite* spray_ = nullptr;
   OpacityTimer soapSound_{"soap rub.mp3", 1.28};
-  int toysAfloat_ = 0;
+  int PartsDone = 0;  // toys afloat
 };
 
 }  // namespace daycare

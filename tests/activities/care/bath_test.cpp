@@ -65,6 +65,17 @@ TEST(Bath, TheHandHitsOnEveryScreen) {
   }
 }
 
+TEST(Bath, ASkirtTakenByTheCornerNextToTheBasketHasToBeCarriedToo) {
+  Child child({.start = "BathView"});
+  ASSERT_TRUE(playUntilArmed(child, "BathViewBottamDress.png"));
+  child.down({205, 275});
+  child.move({202, 272});
+  EXPECT_TRUE(child.arrow());
+  child.move({151, 198});
+  child.wait(0.4);
+  EXPECT_EQ(child.count(Trace::Kind::kSound, "put in dust bin.mp3"), 2);
+}
+
 TEST(Bath, FoamOutlastsAReleaseAndTheArrowMovesToWhatIsLeft) {
   Child child({.start = "BathView"});
   ASSERT_TRUE(playUntilArmed(child, "BathViewTrayShop.png"));

@@ -67,7 +67,11 @@ TEST(Sleeping, ACoverLetGoTooEarlyLiesOnTheBedAgain) {
   Child child({.start = "SleepingVIew"});
   ASSERT_TRUE(playUntil(child, [&] { return child.heard("clock timer.mp3"); }));
   ASSERT_TRUE(playUntil(child, [&] { return child.armed("SleppingViewBadChader.png").has_value(); }));
-  child.drag({355, 461}, {500, 800});
+  // By the corner that is next to the arrow.
+  child.down({170, 250});
+  child.move({172, 252});
+  child.move({500, 800});
+  child.up();
   child.wait(0.6);
   const auto covers = child.all("SleppingViewBadChader.png");
   ASSERT_EQ(covers.size(), 1U);
