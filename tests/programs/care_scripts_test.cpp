@@ -40,7 +40,9 @@ class Script {
     for (const std::string girl : {"1", "2", "3", "4"}) {
       const std::string command = "replay --start " + scene + " --girl " + girl + " --seed " + girl;
       SCOPED_TRACE(command);
-      const Outcome outcome = runIn(folder, command, lines_.str());
+      // Each girl finds the arrows at another point of their bob.
+      const Outcome outcome =
+          runIn(folder, command, "wait 0." + girl + "\nwait 0." + girl + "\n" + lines_.str());
       EXPECT_EQ(outcome.status, 0) << outcome.errors;
       EXPECT_THAT(outcome.out, HasSubstr("\tsound\tViewComplateSound.mp3\n"));
       EXPECT_THAT(outcome.out, Not(HasSubstr("\tmissing\t")));

@@ -10,6 +10,8 @@ constexpr Point kTummy{300, 513};
 constexpr Point kBinHome{105, 150};
 constexpr Point kBarHome{315, 998};
 constexpr Point kHintAtChair{333, 439};
+// The hand stops well below the arrow over the chair; this reaches it even at the top of its bob.
+constexpr Point kCarryReach{0, 35};
 
 Point startPlace() { return fromBottomRight(540, 205); }
 Point towelHome() { return fromBottomLeft(125, 170); }
@@ -68,6 +70,7 @@ void PottyView::offerCarry(ActiveTag tag, Point from, Point arrowAt, Callback on
   drag().offer({.item = girl_.body(),
                 .tag = tag,
                 .home = from,
+                .tip = kCarryReach,
                 .arrowAt = arrowAt,
                 .onPickUp = [this] { StopAnimation(); },
                 .onDrop = std::move(onDrop),

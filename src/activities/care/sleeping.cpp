@@ -64,7 +64,7 @@ SleepingVIew::SleepingVIew()
       lampLight_(lamp_.addSprite("SleppingVIewLight.png", lamp_.centre(), {.z = -1, .hidden = true})),
       rope_(figureLayer().add<LampRope>(*this)),
       darkness_(figureLayer().addSprite("BlackBgTT.png", kScreenCentre, {.z = 1})),
-      nightLights_(figureLayer().addSprite("BedroomNightLights.png", {320, 880}, {.z = 1})),
+      nightLights_(figureLayer().addSprite("BedroomNightLights.png", {320, 876}, {.z = 1})),
       nightDress_(girl_.wear(kUnderForearms, "BabyNigthDress.png", {190, 134}, {.hidden = true})),
       dayBottom_(girl_.wear(kUnderForearms, "BathViewBottamDress_1.png", {190, 82})),
       dayTop_(girl_.wear(kOverForearms, "BathViewTopDress_1.png", {192, 190})),
