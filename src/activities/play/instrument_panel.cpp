@@ -59,12 +59,17 @@ void InstrumentPanel::fingerMoved(const Touch& touch) {
   }
 }
 
+void InstrumentPanel::fingerGone() {
+  if (slide_) slide_->end();
+  slide_.reset();
+}
+
 void InstrumentPanel::pressKey(Keys& keys, int number) {
   played_ = true;
   StopSoundEffects();
   TuneNumber = 0;
   LastKey = number;
-  if (slideBurstGap_) slide_.emplace(number, *slideBurstGap_);
+  if (slideBurstGap_) slide_.emplace(keys, number, keys.frame(), *slideBurstGap_);
   SoundParticalEffect();
   keys.tap(number);
 }

@@ -31,7 +31,7 @@ class InstrumentPanel : public Layer {
 
   virtual void fingerDown(const Touch& touch);
   virtual void fingerMoved(const Touch& touch);
-  virtual void fingerGone() { slide_.reset(); }
+  virtual void fingerGone();
 
   // Ends the tune and puts every key and button to rest.
   void StopSoundEffects();

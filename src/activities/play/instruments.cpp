@@ -54,9 +54,9 @@ void Piano::fingerGone() {
 
 // From the loudspeaker, the finger and the CD.
 void Piano::NoteBurst() {
-  releaseInKeyColour({.from = fromBottom(482, 376), .scale = 0.1, .endScale = 0.3});
+  releaseInKeyColour({.from = {482, 376}, .scale = 0.1, .endScale = 0.3});
   releaseInKeyColour(noteAtFinger(0.2));
-  releaseInKeyColour({.from = fromBottom(338, 380), .scale = 0.1, .endScale = 0.3, .opacity = 150});
+  releaseInKeyColour({.from = {338, 380}, .scale = 0.1, .endScale = 0.3, .opacity = 150});
 }
 
 DrumKit::DrumKit(const Stage& stage) : InstrumentPanel(stage, std::nullopt) {
@@ -108,10 +108,10 @@ Saxophone::Saxophone(const Stage& stage) : InstrumentPanel(stage, 0.2) {
 }
 
 void Saxophone::NoteBurst() {
-  const Point bell = fromBottom(501, 307);
-  releaseInKeyColour({.from = bell, .scale = 0.1, .endScale = 0.2});
+  constexpr Point kBell{501, 307};
+  releaseInKeyColour({.from = kBell, .scale = 0.1, .endScale = 0.2});
   releaseInKeyColour(noteAtFinger(0.1));
-  releaseInKeyColour({.from = bell, .scale = 0.1, .endScale = 0.1, .opacity = 150});
+  releaseInKeyColour({.from = kBell, .scale = 0.1, .endScale = 0.1, .opacity = 150});
 }
 
 }  // namespace daycare

@@ -7,6 +7,8 @@ namespace daycare {
 namespace {
 
 constexpr Size kFingertip{40, 40};
+constexpr Size kRestingFingertip{12, 12};
+constexpr int kCoolingDown = 10;
 
 }  // namespace
 
@@ -97,10 +99,10 @@ void Keys::rest() {
 }
 
 bool Slide::moveOver(Keys& keys, const Touch& touch) {
-  // A fingertip is wide enough to reach a neighbour, so a tap that merely trembles must not count as a slide.
+  // A tap that merely trembles must play one key alone, unless it is right on the border to the next.
   sliding_ = sliding_ || !touch.isTap();
-  if (!sliding_) return false;
-  const Rect fingertip = Rect::around(touch.location, kFingertip);
+  if (!sliding_ && &keys != &firstRow_) return false;
+  const Rect fingertip = Rect::around(touch.location, sliding_ ? kFingertip : kRestingFingertip);
   for (int number = 1; number <= std::ssize(keys.sprites()); ++number) {
     if (number == SlideKey || !keys.key(number).worldBox().meets(fingertip)) continue;
     SlideKey = number;
@@ -111,9 +113,9 @@ bool Slide::moveOver(Keys& keys, const Touch& touch) {
 }
 
 bool Slide::takeBurst() {
-  const double now = director().time();
-  if (lastBurst_ && now - *lastBurst_ < burstGap_) return false;
-  lastBurst_ = now;
+  if (throttle_.tag() == kCoolingDown) return false;
+  throttle_.setTag(kCoolingDown);
+  throttle_.run(delay(burstGap_), [&throttle = throttle_] { throttle.setTag(kIdle); });
   return true;
 }
 

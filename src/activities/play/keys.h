@@ -39,6 +39,7 @@ class Keys {
 
   const std::vector<Sprite*>& sprites() const { return sprites_; }
   Sprite& key(int number) const { return *sprites_[number - 1]; }
+  Node& frame() const { return *key(1).parent(); }
   std::optional<int> under(const Touch& touch) const { return numberUnder(sprites_, touch); }
 
   // Decodes the notes, one every other frame, so that none is late for its first tap.
@@ -65,18 +66,23 @@ class Keys {
 // One finger's way over the keys, from the key that it came down on.
 class Slide {
  public:
-  Slide(int firstKey, double secondsBetweenBursts) : SlideKey(firstKey), burstGap_(secondsBetweenBursts) {}
+  // The tag of `throttle` spaces out the floating notes.
+  Slide(const Keys& row, int firstKey, Node& throttle, double secondsBetweenBursts)
+      : firstRow_(row), SlideKey(firstKey), throttle_(throttle), burstGap_(secondsBetweenBursts) {}
 
   // Plays the first key near the finger other than the one played last, and answers whether there was one.
   bool moveOver(Keys& keys, const Touch& touch);
   int key() const { return SlideKey; }
   // Whether floating notes are due; a yes starts the wait for the next.
   bool takeBurst();
+  // The finger has gone, and the next slide need not wait for its notes.
+  void end() { throttle_.setTag(kIdle); }
 
  private:
+  const Keys& firstRow_;
   int SlideKey;
+  Node& throttle_;
   double burstGap_;
-  std::optional<double> lastBurst_;
   bool sliding_ = false;
 };
 

@@ -10,10 +10,12 @@ namespace {
 
 constexpr int kKeys = 5;
 constexpr int kEnoughTapped = 4;
+constexpr int kRetired = 20;  // the tag of every key and tune button after the done button
 constexpr Point kPianoAt{320, 495};
 
 using Points = std::array<Point, kKeys>;
 constexpr Points kKeyHints{{{195, 312}, {277, 294}, {356, 293}, {437, 302}, {519, 328}}};
+constexpr std::array<Point, 2> kEyePlaces{{{316, 652}, {317, 652}}};
 constexpr Points kTunePlaces{{{184, 417}, {268, 419}, {361, 419}, {448, 418}, {442, 521}}};
 constexpr Points kTuneHints{{{210, 404}, {304, 410}, {393, 409}, {487, 413}, {478, 506}}};
 constexpr std::array<double, kKeys> kTuneSeconds{35.2, 30.25, 20.35, 58, 64};
@@ -34,20 +36,16 @@ bool tapped(const Sprite* button) { return button->tag() == kDone; }
 
 PianoView::PianoView()
     : ActivityScene({.backdrop = "PianoViewBg.png"}),
+      back_(figureLayer().addSprite("Piano_Back.png", kPianoAt)),
       keys_(addKeys()),
       timer_(add<TuneTimer>()),
       doneButton_(uiLayer().addSprite("SettingRightBtn.png", {320, 100}, {.z = 100, .hidden = true})) {
   audio().stopMusic();
-  Layer& toy = figureLayer();
-  toy.addSprite("Piano_Front.png", kPianoAt);
-  eyes_ = {&toy.addSprite(eyePicture(1, false), {316, 652}),
-           &toy.addSprite(eyePicture(2, false), {317, 652})};
-  for (int number = 1; const Point place : kTunePlaces) {
-    tuneButtons_.push_back(&toy.addSprite(tunePicture(number++, false), place));
-  }
+  addFront();
   doneButton_.run(pulse(0.3, 0.9));
 
   gestures().offer({.item = backdrop(),
+                    .tag = std::nullopt,
                     .onBegin = [this](const Touch& touch) { fingerDown(touch); },
                     .onMove = [this](const Touch& touch) { fingerMoved(touch); },
                     .onRelease = [this](const Touch&) { fingerGone(); }});
@@ -56,7 +54,6 @@ PianoView::PianoView()
 }
 
 Keys PianoView::addKeys() {
-  figureLayer().addSprite("Piano_Back.png", kPianoAt);
   return {*this,
           figureLayer(),
           {.picture = "PianoViewMainBtn_%d.png",
@@ -70,12 +67,22 @@ Keys PianoView::addKeys() {
           {{{162, 318}}, {{242, 320}}, {{325, 318}}, {{407, 322}}, {{485, 327}}}};
 }
 
+void PianoView::addFront() {
+  Layer& toy = figureLayer();
+  toy.addSprite("Piano_Front.png", kPianoAt);
+  for (int number = 1; number <= kKeys; ++number) {
+    tuneButtons_.push_back(&toy.addSprite(tunePicture(number, false), kTunePlaces[number - 1]));
+    if (number <= std::ssize(kEyePlaces))
+      eyes_.push_back(&toy.addSprite(eyePicture(number, false), kEyePlaces[number - 1]));
+  }
+}
+
 void PianoView::showEyes(bool singing) {
   for (int number = 1; Sprite * eye : eyes_) eye->setPicture(eyePicture(number++, singing));
 }
 
 void PianoView::fingerDown(const Touch& touch) {
-  if (doneButton_.visible() && doneButton_.isUnder(touch)) return finish();
+  if (doneButton_.visible() && doneButton_.isUnder(touch)) return pressDone();
   if (const auto key = keys_.under(touch)) return pressKey(*key);
   if (const auto tune = numberUnder(tuneButtons_, touch)) startTune(*tune);
 }
@@ -91,6 +98,7 @@ void PianoView::onTouchesEnded(const Touch& /*touch*/) { gestures().release(); }
 
 void PianoView::fingerGone() {
   if (!slide_) return;
+  slide_->end();
   slide_.reset();
   run(delay(0.3), [this] { HintEffect(); });
 }
@@ -100,7 +108,7 @@ void PianoView::pressKey(int number) {
   StopSoundEffects();
   CurrentTune = 0;
   NoteColour = number;
-  slide_.emplace(number, 1);
+  slide_.emplace(keys_, number, back_, 1);
   keys_.key(number).setTag(kDone);
   SoundParticalEffect();
   keys_.tap(number);
@@ -173,7 +181,7 @@ void PianoView::ChackViewComplate() {
   }
 }
 
-void PianoView::finish() {
+void PianoView::pressDone() {
   finished_ = true;
   gestures().withdraw(backdrop());
   hand().park();
@@ -181,7 +189,15 @@ void PianoView::finish() {
   doneButton_.setScale(1);
   playSound("ButtonTap.mp3");
   InputLock(1);
-  doneButton_.run(squeeze(0.15, 0.9), vanish(), [this] { CompletionCall(); });
+  doneButton_.run(squeeze(0.15, 0.9), vanish(), [this] {
+    retireButtons();
+    CompletionCall();
+  });
+}
+
+void PianoView::retireButtons() {
+  for (Sprite* key : keys_.sprites()) key->setTag(kRetired);
+  for (Sprite* button : tuneButtons_) button->setTag(kRetired);
 }
 
 }  // namespace daycare

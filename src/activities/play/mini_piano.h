@@ -20,6 +20,7 @@ class PianoView : public ActivityScene {
 
  private:
   Keys addKeys();
+  void addFront();
   void showEyes(bool singing);
 
   void fingerDown(const Touch& touch);
@@ -33,8 +34,10 @@ class PianoView : public ActivityScene {
   void SoundParticalEffect();
   void HintEffect();
   void ChackViewComplate();
-  void finish();
+  void pressDone();
+  void retireButtons();
 
+  Sprite& back_;
   Keys keys_;
   std::vector<Sprite*> tuneButtons_;
   std::vector<Sprite*> eyes_;

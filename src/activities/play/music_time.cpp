@@ -54,6 +54,7 @@ void MusicalView::addInstrument(Point thumbnailAt) {
 void MusicalView::offerThumbnail(Sprite& thumbnail, InstrumentPanel& instrument) {
   gestures().offer(
       {.item = thumbnail,
+       .tag = std::nullopt,
        .onlyIf = [this](const Touch&) { return OpenPanel == nullptr; },
        .onBegin = [this, &thumbnail, &instrument](const Touch&) { open(thumbnail, instrument); }});
 }
@@ -71,8 +72,10 @@ void MusicalView::open(Sprite& thumbnail, InstrumentPanel& instrument) {
 
 // Every touch that misses the close button is the instrument's.
 void MusicalView::offerInstrument(InstrumentPanel& instrument) {
-  offerTap(instrument.closeButton(), [this] { close(); });
+  gestures().offer(
+      {.item = instrument.closeButton(), .tag = std::nullopt, .onBegin = [this](const Touch&) { close(); }});
   gestures().offer({.item = backdrop(),
+                    .tag = std::nullopt,
                     .onBegin = [&instrument](const Touch& touch) { instrument.fingerDown(touch); },
                     .onMove = [&instrument](const Touch& touch) { instrument.fingerMoved(touch); },
                     .onRelease = [&instrument](const Touch&) { instrument.fingerGone(); }});
@@ -80,6 +83,7 @@ void MusicalView::offerInstrument(InstrumentPanel& instrument) {
 
 void MusicalView::close() {
   setToucheOff(1, Deaf::kEverything);
+  gestures().withdraw(OpenPanel->closeButton());
   gestures().withdraw(backdrop());
   playSound("ButtonTap.mp3");
   OpenPanel->StopSoundEffects();

@@ -83,6 +83,7 @@ TEST_F(MiniPiano, TheDoneButtonWaitsForTheNextHintAndAfterItNothingAnswersOrBeck
   tap(child.sees("SettingRightBtn.png").value(), 2);
   tap(key(5));
   EXPECT_FALSE(child.heard("instru_1_5.mp3"));
+  EXPECT_EQ(child.all("PianoView*Btn_*", 20).size(), 10U);
   EXPECT_EQ(child.sound().music(), "PianoMusic_3.mp3");
   EXPECT_FALSE(child.waitUntil([&] { return child.hint() || doneButtonShows(); }, 25));
   EXPECT_EQ(child.count(Trace::Kind::kSound, "ViewComplateSound.mp3"), 1);

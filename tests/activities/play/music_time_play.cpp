@@ -29,7 +29,7 @@ void playOrClose(Child& child, const Instrument& instrument, const Child::Sprite
     child.tap(child.middle(key));
     child.wait(0.25);
     child.look(std::string(instrument.name) + " played");
-  } else if (const auto close = child.armed("SettingCloseBtn.png")) {
+  } else if (const auto close = child.sees("SettingCloseBtn.png")) {
     child.tap(child.middle(*close));
   }
 }

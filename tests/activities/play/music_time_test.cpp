@@ -66,6 +66,17 @@ TEST_F(MusicTime, ATremblingTapOnTheMiddleOfAKeyPlaysThatKeyAloneAndAtOnce) {
   }
 }
 
+TEST_F(MusicTime, AFingerRestingOnTheBorderOfTwoKeysPlaysThemInTurn) {
+  open(kPiano);
+  const Point border = at("MPianoColorKey_3_*") + Point{33, -50};
+  child.down(border);
+  for (const int tremble : {1, 0}) {
+    child.wait(0.15);
+    child.move(border + Point{tremble, 0});
+  }
+  EXPECT_THAT(notes(), ElementsAre("piano_3.mp3", "piano_4.mp3", "piano_3.mp3"));
+}
+
 TEST_F(MusicTime, AQuickTapOnABlackKeyLeavesTheWhiteKeysAlive) {
   open(kPiano);
   child.down(at("MPianoBlackKey_1_*"));
