@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "activities/care/bath.h"
 #include "activities/care/potty.h"
@@ -31,6 +32,17 @@
 #include "shell/loading_scene.h"
 
 namespace daycare {
+namespace {
+
+// A screen that belongs to the current activity has none when a tool opens it directly: this one stands in.
+SceneFactory withActivityChosen(int position, SceneFactory create) {
+  return [position, create = std::move(create)] {
+    if (app().state.which_phase == 0) app().state.which_phase = position;
+    return create();
+  };
+}
+
+}  // namespace
 
 const std::vector<SceneEntry>& allScenes() {
   static const std::vector<SceneEntry> kScenes{
@@ -63,8 +75,8 @@ const std::vector<SceneEntry>& allScenes() {
       // Screens that no path of the game opens.
       {"SplashScreen", 0, SplashScreen::createScene},
       {"LevelScreen", 0, LevelScreen::createScene},
-      {"LodingScreen", 0, LodingScreen::createScene},
-      {"ParkView1", 0, ParkView1::createScene},
+      {"LodingScreen", 0, withActivityChosen(1, LodingScreen::createScene)},
+      {"ParkView1", 0, withActivityChosen(8, ParkView1::createScene)},
   };
   return kScenes;
 }

@@ -214,6 +214,12 @@ TEST(OlderLoading, LeadsToThisActivityTheNextOrTheList) {
   }
 }
 
+TEST(OlderLoading, OpenedByNameItHasAnActivityToLoad) {
+  Child child({.start = "LodingScreen"});
+  child.wait(4);
+  EXPECT_EQ(child.scene(), "PayRoom");
+}
+
 TEST(OlderLoading, StaysWhenThereIsNoSuchActivity) {
   for (const int activity : {0, 15}) {
     Child child(loading({.activity = activity}));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "alternative/older_loading_scene.h"
 #include "app/scenes.h"
 #include "bake/art/contact_sheet.h"
 #include "support/play_through.h"
@@ -50,6 +51,15 @@ class Album {
   double takenAt_ = 0;
 };
 
+// No touch opens it.
+void lookAtRatingPopup(Child& child, LodingScreen& loading) {
+  child.wait(0.8);
+  child.look("loading");
+  loading.RatePopupOpen();
+  child.wait(0.5);
+  child.look("the rating popup");
+}
+
 bool visit(const std::string& scene, const TourOptions& options) {
   Child child({.window = options.window, .seed = options.seed, .girl = options.girl, .start = scene});
   Album album(child, scene);
@@ -57,6 +67,8 @@ bool visit(const std::string& scene, const TourOptions& options) {
   child.onLook = [&](const std::string& name) { album.take(name); };
   if (scene == kFirstScene) {
     fine = walkThroughShell(child);
+  } else if (auto* loading = dynamic_cast<LodingScreen*>(director().scene())) {
+    lookAtRatingPopup(child, *loading);
   } else if (PlayThrough::of(scene) != nullptr) {
     child.afterTick = [&] {
       if (album.overdue() && child.time() < 400) album.take("later");

@@ -53,7 +53,8 @@ class AttractionPopup : public Layer {
 
   Layer& girlLayer_;
   Callback onRidden_;
-  ActivityProgressBar& bar_ = add<ActivityProgressBar>(Point{315, 998});
+  ActivityProgressBar& bar_ =
+      add<ActivityProgressBar>(Point{315, 1088 + headroom()});  // above the panel's buttons
   int cycles_;
   int cyclesDone_ = 0;
   Point finalBurst_;
