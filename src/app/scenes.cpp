@@ -48,7 +48,7 @@ const std::vector<SceneEntry>& allScenes() {
   static const std::vector<SceneEntry> kScenes{
       // The shell.
       {"NewLevelScreen", 0, NewLevelScreen::createScene},
-      {"PlayareaPopupLevel", 0, PlayareaPopupLevel::createScene},
+      {"PlayareaPopupLevel", 0, PlayareaPopupLevel::createScene, {4, PottyView::createScene}},
       {"CharcterSelection", 0, CharcterSelection::createScene},
       {"lodingScreenStart", 0, lodingScreenStart::createScene},
       {"MainScreen", 0, MainScreen::createScene},
@@ -60,6 +60,8 @@ const std::vector<SceneEntry>& allScenes() {
       {"ShupView", 0, ShupView::createScene},
       {"SendwichMakingView", 0, SendwichMakingView::createScene},
       {"PayRoom", 1, PayRoom::createScene},
+      {"ShupView", 0, ShupView::createScene, {2, MakingFoodView::waitingFor(kPorridge)}},
+      {"SendwichMakingView", 0, SendwichMakingView::createScene, {2, MakingFoodView::waitingFor(kSandwich)}},
       {"PottyView", 4, PottyView::createScene},
       {"ParkView", 8, ParkView::createScene},
       {"BathView", 5, BathView::createScene},

@@ -11,6 +11,12 @@ struct SceneEntry {
   std::string_view name;  // of its class
   int activityId;         // 0 for a screen that is no activity
   SceneFactory create;
+
+  // For a scene that is only ever pushed: an activity to return to when a tool opens it directly.
+  struct Beneath {
+    int activityId = 0;
+    SceneFactory create;
+  } beneath;
 };
 
 inline constexpr std::string_view kFirstScene = "lodingScreenStart";

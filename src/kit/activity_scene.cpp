@@ -14,7 +14,6 @@ ActivityScene::ActivityScene(const Frame& frame)
       proxy_(uiLayer_.add<DragProxy>()),
       probe_(uiLayer_.add<HitProbe>(frame.probePicture)),
       bursts_(uiLayer_, frame.burstGlobalZ, frame.burstKinds) {
-  panel_.setZ(20);
   setTouchEnabled(true);
   setUpdating(true);
 }

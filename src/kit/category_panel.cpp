@@ -106,7 +106,8 @@ void CategoryPanel::ThumbEnteryEffect() {
 
 void CategoryPanel::listReady() {
   open().list.setTouchEnabled(true);
-  if (std::exchange(listHinted_, true)) return;
+  if (scene_.hand().tag() == kDone) return;  // she is shown the first list only
+  scene_.hand().setTag(kDone);
   scene_.hand().setTint(kWhite);
   scene_.hand().tapAt(fromRight(572, 630), setup_.handRotation);
   if (setup_.listHintAtOnce) scene_.hand().show();

@@ -91,7 +91,6 @@ class CategoryPanel {
   std::vector<Category> categories_;
   int openCategory_ = 0;
   int selectedItem_ = 0;
-  bool listHinted_ = false;
 };
 
 }  // namespace daycare

@@ -16,7 +16,7 @@ NewLodingScreen::NewLodingScreen() {
   bar_.setPosition(barBack_.centre());
   videoButton_.run(pulse(0.5, 0.9));
   moreGamesButton_.run(pulse(0.5, 0.7, 0.8));
-  layer_.add<PopupLevel>([this] { unschedule("advanceBar"); });
+  layer_.add<PopupLevel>([this] { chosenFromStrip_ = true; });
   schedule("advanceBar", 0.1, 2.1, [this] { advanceBar(); });
   setTouchEnabled(true);
 }
@@ -26,7 +26,7 @@ void NewLodingScreen::advanceBar() {
   if (percent > 50 && app().state.RateUsManage && !std::exchange(reviewAsked_, true)) AdSponsor::RateGame();
   if (percent < 100) {
     bar_.setPercent(percent + 1);
-  } else {
+  } else if (!chosenFromStrip_) {
     startNextActivity();
   }
 }

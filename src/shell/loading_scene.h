@@ -28,6 +28,7 @@ class NewLodingScreen : public Scene {
   Sprite& videoButton_ = layer_.addSprite("MainScreenYouTubeBtn.png", fromRight(525, 572), {.z = 12});
   Sprite& moreGamesButton_ = layer_.addSprite("QuitBtn_3.png", fromLeft(100, 560), {.z = 12, .scale = 0.8});
   bool reviewAsked_ = false;
+  bool chosenFromStrip_ = false;
 };
 
 }  // namespace daycare

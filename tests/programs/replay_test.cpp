@@ -14,7 +14,7 @@ namespace {
 
 using testing::HasSubstr;
 
-// An icon that follows the finger, among sprites that cannot be seen.
+// An icon that follows the finger, among a hidden, a clear and a far-off one.
 class Playground : public Scene {
  public:
   Playground() {
@@ -52,6 +52,7 @@ TEST(Replay, WritesTheSameExactLinesAtAnySize) {
               "0.533\tsound\tButtonTap.mp3\n"
               "0.550\tmissing\tabsent.mp3\n"
               "0.567\tsprite\tAppIcon.png\t72.5\t172.0\t328.5\t428.0\t200\t10\n"
+              "0.567\tsprite\tAppIcon.png\t192.0\t440.0\t448.0\t696.0\t0\t0\n"
               "0.567\tend\n");
   }
 }

@@ -147,6 +147,12 @@ TEST(PickerAndStrip, OfferTheLeastPlayedFirst) {
   EXPECT_THAT(game.thumbnails(), ElementsAre(2, 3, 4));
 }
 
+TEST(Picker, OpenedDirectlyItClosesOntoAnActivity) {
+  ShellGame game({.start = "PlayareaPopupLevel"});
+  game.tapOn(kClosePicker, 1);
+  EXPECT_THAT(game.texts(Kind::kScene), ElementsAre("PlayareaPopupLevel", "PottyView"));
+}
+
 TEST(Picker, TakesNoTapOnAThumbnailThatItsFrameHides) {
   ShellGame game({.start = "PlayareaPopupLevel"});
   game.wait(1.5);

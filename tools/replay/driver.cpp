@@ -32,6 +32,12 @@ SceneFactory firstScene(const Driver::Options& options) {
                                          : sceneNamed(options.start.empty() ? kFirstScene : options.start);
   if (entry.name == kFirstScene) return entry.create;
   return [entry, girl = options.girl] {
+    if (entry.beneath.create) {
+      arriveThroughHomeScreen(girl, entry.beneath.activityId);
+      std::unique_ptr<Scene> covered = entry.beneath.create();
+      director().pushScene(entry.create);
+      return covered;
+    }
     arriveThroughHomeScreen(girl, entry.activityId);
     return entry.create();
   };
@@ -135,18 +141,24 @@ void Driver::shot(const std::string& file) {
   game_->graphics.savePng(file);
 }
 
-std::vector<Driver::SpriteInfo> Driver::sprites() const {
+std::vector<Driver::SpriteInfo> Driver::drawnSprites() const {
   std::vector<SpriteInfo> seen;
   if (director().scene() == nullptr) return seen;
   Stage stage;
   for (const Stage::Entry& entry : stage.shown(*director().scene())) {
     const auto* sprite = dynamic_cast<const Sprite*>(entry.node);
-    if (sprite == nullptr || sprite->file().empty() || sprite->opacity() == 0) continue;
+    if (sprite == nullptr || sprite->file().empty()) continue;
     const Rect box = entry.world.apply(Rect{{}, sprite->size()});
     if (box.intersection(entry.clip).empty()) continue;
     seen.push_back(
         {sprite->file(), {box.origin - layerOffset(), box.size}, sprite->opacity(), sprite->tag(), sprite});
   }
+  return seen;
+}
+
+std::vector<Driver::SpriteInfo> Driver::sprites() const {
+  std::vector<SpriteInfo> seen = drawnSprites();
+  std::erase_if(seen, [](const SpriteInfo& sprite) { return sprite.opacity == 0; });
   return seen;
 }
 

@@ -74,7 +74,9 @@ class Driver {
   // --- Looking and listening.
   // Writes the frame as a PNG. Throws std::runtime_error if it cannot.
   void shot(const std::string& file);
-  // The picture files that can be seen, back to front: not hidden, not clear, not clipped away or off screen.
+  // The picture files that are drawn, back to front, however faintly: not hidden, clipped away or off screen.
+  std::vector<SpriteInfo> drawnSprites() const;
+  // Those of them that an eye can see: not the wholly clear ones.
   std::vector<SpriteInfo> sprites() const;
   std::string scene() const;  // its class; empty when the game has ended
   double time() const;

@@ -111,7 +111,7 @@ class Player {
   }
 
   void writeSprites() {
-    for (const Driver::SpriteInfo& sprite : game_.sprites()) {
+    for (const Driver::SpriteInfo& sprite : game_.drawnSprites()) {
       const Rect& box = sprite.box;
       startLine(game_.time(), "sprite") << '\t' << sprite.file;
       for (const float edge : {box.left(), box.bottom(), box.right(), box.top()}) out_ << '\t' << edge;

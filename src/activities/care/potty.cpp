@@ -209,6 +209,7 @@ void PottyView::offerDiaperPack() {
     hand().tapAt(hintAtPack(), -90);
     offerTap(pack_, [this] {
       InputLock(1);
+      pack_.setTag(kArmed);  // it is in use until it has been folded
       pack_.run(squeeze(0.1, 0.4, 0.5), [this] { DyperPopupCreate(); });
     });
   });

@@ -30,6 +30,17 @@ MakingFoodView::MakingFoodView()
   looseBib_.run(slideIn(1, kBibHome), [this] { offerBib(); });
 }
 
+SceneFactory MakingFoodView::waitingFor(Dish dish) {
+  return [dish] {
+    auto scene = std::make_unique<MakingFoodView>();
+    scene->looseBib_.stopActions();
+    scene->wornBib_.show();
+    scene->WantedDish = dish;
+    scene->awaitDish();
+    return scene;
+  };
+}
+
 BabyFigure& MakingFoodView::seatGirl() {
   figureLayer().addSprite("MakingFoodChair.png", {317, 468});
   BabyFigure& girl = addGirl({.at = {309, 443}, .hair = Hair::kCommon, .repertoire = Repertoire::calm()});
@@ -81,9 +92,13 @@ void MakingFoodView::startCooking() {
   if (app().state.IsQuitBool || director().changingScene()) {
     return run(delay(kTickSeconds), [this] { startCooking(); });
   }
+  awaitDish();
+  director().pushScene(WantedDish == kPorridge ? ShupView::createScene : SendwichMakingView::createScene);
+}
+
+void MakingFoodView::awaitDish() {
   wishes().EtingDone = false;
   schedule("EtingEffect", 0.1, 1, [this] { EtingEffect(); });
-  director().pushScene(WantedDish == kPorridge ? ShupView::createScene : SendwichMakingView::createScene);
 }
 
 // Looks whether the dish has come back. This scene stands still while it is being cooked.

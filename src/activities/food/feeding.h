@@ -11,6 +11,8 @@ namespace daycare {
 class MakingFoodView : public FigureScene {
  public:
   static std::unique_ptr<Scene> createScene() { return std::make_unique<MakingFoodView>(); }
+  // The feeding as it stands while that dish is being cooked: her bib is on and her wish made.
+  static SceneFactory waitingFor(Dish dish);
   MakingFoodView();
 
  private:
@@ -21,6 +23,7 @@ class MakingFoodView : public FigureScene {
   void SetThinkItem();
   void showWish();
   void startCooking();
+  void awaitDish();
   void EtingEffect();
   void bringTowel();
   void offerTowel();

@@ -52,6 +52,7 @@ TEST(Potty, AFoldNeedsMoreThanFiftyUnitsTheRightWay) {
   Child child({.start = "PottyView"});
   ASSERT_TRUE(playUntil(child, [&] { return child.sees("Dyper_POpupBg.png").has_value(); }));
   child.wait(1.5);
+  EXPECT_TRUE(child.armed("Dyper_Animation_1.png")) << "the pack, behind the popup";
   const auto swipe = [&](Point way) {
     child.down({315, 428});
     child.move(Point{315, 428} + way);

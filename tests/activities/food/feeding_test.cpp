@@ -196,6 +196,17 @@ TEST(Cooking, EveryWayOutTakesTheFeedingSceneAlongAndLeavesTheWishAsItWas) {
   }
 }
 
+TEST(Cooking, OpenedDirectlyItHandsItsDishToTheFeeding) {
+  for (const auto& [scene, dish] : {std::pair{"ShupView", kPorridge}, {"SendwichMakingView", kSandwich}}) {
+    Child child({.start = scene});
+    ASSERT_TRUE(playToTheEnd(child)) << scene;
+    EXPECT_THAT(child.texts(Trace::Kind::kScene), ElementsAre(scene, "MakingFoodView"));
+    EXPECT_TRUE(wishes().Think.used(dish));
+    EXPECT_TRUE(child.sees("FoodViewBib_1.png"));
+    EXPECT_EQ(app().state.which_phase, 2);
+  }
+}
+
 TEST(Cooking, APickerOpenedInTheVeryTickOfTheHandBackStaysOpen) {
   double handBack = 0;
   const auto lastSlice = [](Cook& child) {
