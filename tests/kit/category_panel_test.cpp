@@ -17,7 +17,7 @@ constexpr const char* kHand = "head_click*";
 struct ChoosingScene : ActivityScene {
   ChoosingScene() : ActivityScene({.backdrop = "PottyViewBG.png"}) { chooser.slideIn(); }
 
-  auto note(const char* what) {
+  std::function<void(const CategoryPanel::Choice&)> note(const char* what) {
     return [this, what](const CategoryPanel::Choice& choice) {
       diary.push_back(what + numbered(" %d/%d", choice.category, choice.item));
     };

@@ -199,6 +199,10 @@ TEST(Cooking, EveryWayOutTakesTheFeedingSceneAlongAndLeavesTheWishAsItWas) {
 TEST(Cooking, OpenedDirectlyItHandsItsDishToTheFeeding) {
   for (const auto& [scene, dish] : {std::pair{"ShupView", kPorridge}, {"SendwichMakingView", kSandwich}}) {
     Child child({.start = scene});
+    while (child.scene() == scene && child.time() < 600) {
+      if (child.mayTouch()) PlayThrough::of("MakingFoodView")->move(child);
+      child.wait(0.25);
+    }
     ASSERT_TRUE(playToTheEnd(child)) << scene;
     EXPECT_THAT(child.texts(Trace::Kind::kScene), ElementsAre(scene, "MakingFoodView"));
     EXPECT_TRUE(wishes().Think.used(dish));
