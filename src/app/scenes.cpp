@@ -57,8 +57,6 @@ const std::vector<SceneEntry>& allScenes() {
       // The activities and their sub-scenes.
       {"BirthdayCakeView", 3, BirthdayCakeView::createScene},
       {"MakingFoodView", 2, MakingFoodView::createScene},
-      {"ShupView", 0, ShupView::createScene},
-      {"SendwichMakingView", 0, SendwichMakingView::createScene},
       {"PayRoom", 1, PayRoom::createScene},
       {"ShupView", 0, ShupView::createScene, {2, MakingFoodView::waitingFor(kPorridge)}},
       {"SendwichMakingView", 0, SendwichMakingView::createScene, {2, MakingFoodView::waitingFor(kSandwich)}},

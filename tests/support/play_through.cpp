@@ -39,7 +39,7 @@ bool closeOverlay(Child& child) {
 
 bool playUntil(Child& child, const std::function<bool()>& done) {
   const double deadline = child.time() + kPatienceSeconds;
-  while (!done() && child.time() < deadline) {
+  while (!done() && child.time() < deadline && !director().ended()) {
     // A sub-scene without a play-through of its own is played by that of the activity that pushed it.
     const PlayThrough* playThrough = nullptr;
     for (auto line = child.trace().rbegin(); line != child.trace().rend() && playThrough == nullptr; ++line) {

@@ -14,6 +14,18 @@ TEST(Potty, TheHandAloneLeadsThroughEveryDragOnEveryScreen) {
   }
 }
 
+TEST(Potty, AQuickDragAlongTheHandSeatsHerWhereverTheArrowIsInItsBob) {
+  for (int tenths = 0; tenths < 9; ++tenths) {
+    for (const double seconds : {0.15, 0.5}) {
+      Child child({.start = "PottyView"});
+      child.wait(2.1 + tenths / 10.0);
+      const HintHand::Hint hint = child.hint().value();
+      child.drag(hint.from, hint.to, seconds);
+      EXPECT_FALSE(child.heard("Panel Exit.mp3")) << tenths << " tenths into the bob, in " << seconds << " s";
+    }
+  }
+}
+
 TEST(Potty, LetGoShortOfTheChairSheFliesBackAndCanBeCarriedAgain) {
   Child child({.start = "PottyView"});
   ASSERT_TRUE(child.waitUntil([&] { return child.hint().has_value(); }, 2.1));
