@@ -13,11 +13,15 @@ void fit(ActivityScene& scene, const Piece& piece) {
 }  // namespace
 
 void offerPiece(ActivityScene& scene, const Piece& piece) {
+  const auto pickUp = [&scene, piece] {
+    scene.proxy().setTag(piece.slot.tag());
+    if (piece.onPickUp) piece.onPickUp();
+  };
   scene.drag().offer({.item = piece.thumbnail,
                       .proxyPicture = piece.picture,
                       .target = &piece.slot,
                       .toolReturn = piece.toolReturn,
-                      .onPickUp = piece.onPickUp,
+                      .onPickUp = pickUp,
                       .onDrop = [&scene, piece] { fit(scene, piece); },
                       .onReturned = piece.onReturned});
 }

@@ -9,7 +9,7 @@ namespace daycare {
 // A piece that is dragged from a tray to the one slot that takes it.
 struct Piece {
   Node& thumbnail;      // hidden from the pick-up on, unless the piece flies back
-  std::string picture;  // what the finger carries
+  std::string picture;  // what the finger carries; it bears the tag of its slot
   Node& slot;
   ToolReturn toolReturn;
   Callback onPickUp;

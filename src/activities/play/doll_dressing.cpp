@@ -28,8 +28,9 @@ void DollDressing::enter() {
 
 void DollDressing::offerButtons() {
   for (const Button& button : buttons_) {
-    hub().gestures().offer(
-        {.item = button.face, .onBegin = [this, &button](const Touch&) { press(button); }});
+    hub().gestures().offer({.item = button.face,
+                            .onlyIf = [this](const Touch&) { return DollPopupShown; },
+                            .onBegin = [this, &button](const Touch&) { press(button); }});
   }
   hub().hand().tapAt(fromBottom(128, 102), -60);
 }
@@ -60,17 +61,18 @@ void DollDressing::popTick(Sprite& tick) {
 
 void DollDressing::offerDoneButton() {
   doneButton_.show();
-  hub().offerTap(doneButton_, [this] { finish(); });
+  hub().offerTap(
+      doneButton_, [this] { finish(); }, kIdle);
 }
 
 void DollDressing::finish() {
   playSound("ButtonTap.mp3");
   hub().InputLock(1.3);
-  for (const Button& button : buttons_) hub().gestures().withdraw(button.face);
   doneButton_.stopActions();
   doneButton_.setScale(1);
   doneButton_.run(squeeze(0.1, 0.9), vanish(), [this] {
     onDressed_(doll_);
+    DollPopupShown = false;
     solved(sequence(sound("pop up Window close.mp3"), scaleTo(0.3, 0)));
   });
 }

@@ -33,6 +33,7 @@ class DollDressing : public MiniGamePopup {
   void finish();
 
   HandOver onDressed_;
+  bool DollPopupShown = true;  // until the doll is handed over, a second before the popup shuts
   Sprite& backdrop_ = addSprite("ShapePopupBg.png", {320, 605});
   Sprite& doneButton_ = addSprite("SettingRightBtn.png", fromBottom(565, 252), {.hidden = true});
   Doll& doll_ = add<Doll>(Point{300, 580});

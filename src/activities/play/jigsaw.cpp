@@ -1,5 +1,6 @@
 #include "activities/play/jigsaw.h"
 
+#include <algorithm>
 #include <array>
 
 #include "kit/slot_puzzle.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kPieces = 12;
 constexpr int kBatch = 3;
+constexpr int kPlacedTag = 20;
 
 // The centres of the pictures, knobs included, which is why they do not line up.
 constexpr std::array<Point, kPieces> kSlots{{
@@ -27,6 +29,12 @@ constexpr std::array<Point, kPieces> kSlots{{
 }};
 constexpr std::array<Point, kBatch> kTrayPlaces{{{102, 120}, {295, 150}, {484, 114}}};
 
+// On its way to the middle of the board the hand brushes most slots. To the others it has to go itself.
+Point hintEndFor(int piece) {
+  constexpr std::array kOutOfTheWay{1, 2, 4, 8, 12};
+  return std::ranges::count(kOutOfTheWay, piece) > 0 ? kSlots[piece - 1] : Point{296, 558};
+}
+
 }  // namespace
 
 PhotoPuzzle::PhotoPuzzle(ActivityScene& hub, int photo)
@@ -35,6 +43,7 @@ PhotoPuzzle::PhotoPuzzle(ActivityScene& hub, int photo)
   addSprite("MGPuzzleBox.png", {315, 525});
   for (int i = 0; i < kPieces; ++i) {
     pieces_.push_back(&addSprite(numbered("MGPuzzleMainPices_%d_%d.png", photo_, i + 1), kSlots[i]));
+    pieces_.back()->setTag(i + 1);
   }
 }
 
@@ -49,7 +58,11 @@ void PhotoPuzzle::enter() {
 }
 
 void PhotoPuzzle::dealBatch(double firstAfter) {
-  for (int i = 0; i < kBatch; ++i) deal(GameOrder.drawAndUse(), kTrayPlaces[i], firstAfter + 0.2 * i);
+  for (int i = 0; i < kBatch; ++i) {
+    const int number = GameOrder.drawAndUse();
+    deal(number, kTrayPlaces[i], firstAfter + 0.2 * i);
+    if (i == 0) hintEnd_ = hintEndFor(number);
+  }
 }
 
 void PhotoPuzzle::deal(int number, Point trayPlace, double after) {
@@ -61,20 +74,23 @@ void PhotoPuzzle::deal(int number, Point trayPlace, double after) {
     piece.setPosition(OffscreenPoint);
     hintUntilOneIsPlaced();
   };
+  const auto settle = [&piece] {
+    DropGuide::clear(piece);
+    piece.setTag(kPlacedTag);
+  };
   dealPiece(hub(),
             {.thumbnail = thumbnail,
              .picture = piece.file(),
              .slot = piece,
              .onPickUp = [&piece, number] { DropGuide::showAt(piece, kSlots[number - 1]); },
-             .onLanded = [&piece] { DropGuide::clear(piece); },
+             .onLanded = settle,
              .onPlaced = [this] { countPiece(); },
              .onReturned = takeGuideAway},
             after);
 }
 
-// The hand shows the way from the tray to the board; the grey guide shows the place.
 void PhotoPuzzle::hintUntilOneIsPlaced() {
-  if (GameCount == 0) hub().hand().slide({126, 108}, {296, 558}, 1, -60, -60);
+  if (GameCount == 0) hub().hand().slide({126, 108}, hintEnd_, 1, -60, -60);
 }
 
 void PhotoPuzzle::countPiece() {

@@ -22,7 +22,8 @@ class PhotoPuzzle : public MiniGamePopup {
   int photo_;
   std::vector<Sprite*> pieces_;  // each is also its own DropGuide
   NoRepeatPool GameOrder;
-  int GameCount = 0;
+  Point hintEnd_;
+  int GameCount = 0;  // pieces placed
 };
 
 }  // namespace daycare

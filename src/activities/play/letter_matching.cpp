@@ -37,6 +37,7 @@ ABCMatch::ABCMatch(ActivityScene& hub)
   for (const float y : kRowHeights) {
     const int letter = LetterList.drawAndUse();
     rows_.push_back(addRow(y, letter, GameOrder.drawAndUse()));
+    rows_.back().slot.setTag(static_cast<int>(rows_.size()));
   }
 }
 

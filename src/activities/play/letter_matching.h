@@ -26,7 +26,7 @@ class ABCMatch : public MiniGamePopup {
 
   Sprite& tray_;
   std::vector<Row> rows_;
-  int GameCount = 0;
+  int GameCount = 0;  // letters placed
 };
 
 }  // namespace daycare

@@ -39,7 +39,7 @@ void PaperCraft::enter() {
   hub().gestures().offer({.item = swipeArea_,
                           .onBegin = [this](const Touch&) { startSwipe(); },
                           .onMove = [this](const Touch& touch) { followSwipe(touch); },
-                          .onRelease = [this](const Touch&) { abandonSwipe(); }});
+                          .onRelease = [this](const Touch& touch) { endSwipe(touch); }});
   ArrowAnimation();
   hub().hand().slide(design_.hintFrom, design_.hintTo, 1, -60, -60);
 }
@@ -60,16 +60,19 @@ void PaperCraft::startSwipe() {
 
 void PaperCraft::followSwipe(const Touch& touch) {
   const Point swipe = touch.location - touch.start;
-  const bool cancelled = nextFold().cancelledBy(swipe);
-  if (!cancelled && !nextFold().completedBy(swipe)) return;
+  const Fold& fold = nextFold();
+  const bool cancelled = fold.cancelledBy(swipe);
+  if (!cancelled && !fold.completedBy(swipe)) return;
 
   hub().gestures().finish();
   hub().panel().ShowSettingPanel();
-  cancelled ? ArrowAnimation() : makeFold();
+  const bool folded = !cancelled || fold.completedBetween(swipe - touch.delta(), swipe);
+  folded ? makeFold() : ArrowAnimation();
 }
 
-void PaperCraft::abandonSwipe() {
+void PaperCraft::endSwipe(const Touch& touch) {
   hub().panel().ShowSettingPanel();
+  if (nextFold().asLongAsArrow(touch.location - touch.start)) return makeFold();
   hub().lockNode().run(delay(0.3), [this] { ArrowAnimation(); });
 }
 

@@ -24,7 +24,7 @@ class PaperCraft : public MiniGamePopup {
   void ArrowAnimation();
   void startSwipe();
   void followSwipe(const Touch& touch);
-  void abandonSwipe();
+  void endSwipe(const Touch& touch);
   void makeFold();
 
   void offerBrush();

@@ -77,6 +77,8 @@ constexpr std::array<PaperDesign, kPaperDesigns> kDesigns{{
      .paintSparkle = {318, 694}},
 }};
 
+constexpr double kLongestStride = 50;  // of a finger in one tick
+
 constexpr std::array kDirections{&Reach::up, &Reach::down, &Reach::left, &Reach::right};
 
 Reach reachOf(Point swipe) { return {.up = swipe.y, .down = -swipe.y, .left = -swipe.x, .right = swipe.x}; }
@@ -92,6 +94,23 @@ bool Fold::cancelledBy(Point swipe) const {
 bool Fold::completedBy(Point swipe) const {
   return std::ranges::all_of(kDirections, [&](auto way) {
     return completesBeyond.*way == 0 || reachOf(swipe).*way > completesBeyond.*way;
+  });
+}
+
+bool Fold::completedBetween(Point earlier, Point swipe) const {
+  const double stride = distance(earlier, swipe);
+  if (stride > kLongestStride) return false;
+  for (int gone = 1; gone < stride; ++gone) {
+    const Point passed = earlier + (swipe - earlier) * (gone / stride);
+    if (completedBy(passed) && !cancelledBy(passed)) return true;
+  }
+  return false;
+}
+
+bool Fold::asLongAsArrow(Point swipe) const {
+  const Reach shown = reachOf(arrowEnd - arrowStart);
+  return std::ranges::all_of(kDirections, [&](auto way) {
+    return completesBeyond.*way == 0 || reachOf(swipe).*way > shown.*way - 1;
   });
 }
 

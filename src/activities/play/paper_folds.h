@@ -23,6 +23,12 @@ struct Fold {
 
   bool cancelledBy(Point swipe) const;
   bool completedBy(Point swipe) const;
+  // A slanting fold is complete only for a short stretch before the swipe goes too far, and a brisk finger
+  // may cross that stretch between two moves. A leap longer than a finger's stride does not count.
+  bool completedBetween(Point earlier, Point swipe) const;
+  // A few arrows turn back just short of what their fold needs. A finger that is lifted there has done all
+  // that it was shown.
+  bool asLongAsArrow(Point swipe) const;
 };
 
 struct PaperDesign {

@@ -45,7 +45,9 @@ void PayRoom::HandEffect(PlayRoomStep step) {
   }
 }
 
+// The toy comes forward when its turn comes, or the hand would point at a pigtail that hangs over it.
 void PayRoom::offerToy(Sprite& toy, Point hintAt, Callback open) {
+  toy.setZ(1);
   hand().tapAt(hintAt, -60);
   offerTap(toy, [this, &toy, open = std::move(open)] {
     playSound("ButtonTap.mp3");

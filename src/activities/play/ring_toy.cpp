@@ -24,8 +24,10 @@ constexpr std::array<RingPlaces, kRings> kPlaces{{
 
 }  // namespace
 
-RingToy::RingToy(ActivityScene& scene, Callback onStacked) : scene_(scene), onStacked_(std::move(onStacked)) {
-  scene.uiLayer().addSprite("PlayRoomRingStand.png", kStand);
+RingToy::RingToy(ActivityScene& scene, Callback onStacked)
+    : scene_(scene),
+      onStacked_(std::move(onStacked)),
+      stand_(scene.uiLayer().addSprite("PlayRoomRingStand.png", kStand)) {
   for (int number = 1; number <= kRings; ++number) {
     rings_.push_back(&scene.uiLayer().addSprite({}, kPlaces[number - 1].onFloor));
     pose(number, Pose::kLying);
@@ -39,6 +41,7 @@ void RingToy::pose(int number, Pose pose) const {
 
 // All are offered afresh, so that where two overlap the larger is always picked.
 void RingToy::offerRings() {
+  stand_.setTag(PieceCounter);
   for (int number = PieceCounter; number <= kRings; ++number) offerRing(number);
   scene_.hand().slide(kPlaces[PieceCounter - 1].hintFrom, {169, 162}, 2, 60, -60);
 }
@@ -65,10 +68,14 @@ void RingToy::accept(int number) {
                    delay(0.2), [this] { countRing(); });
 }
 
-void RingToy::countRing() { ++PieceCounter > kRings ? onStacked_() : offerRings(); }
+void RingToy::countRing() {
+  stand_.setTag(++PieceCounter);
+  PieceCounter > kRings ? onStacked_() : offerRings();
+}
 
 void RingToy::refuse(int number) {
   scene_.InputLock(1.6);
+  ring(number).setTag(kArmed);  // the drop has not used it up
   ring(number).run(sound("sound_2.mp3"), repeat(3, rotateTo(0.2, -3), rotateTo(0.2, 3)), rotateTo(0, 0),
                    slideOut(0.3, kPlaces[number - 1].onFloor), [this, number] {
                      scene_.panel().ShowSettingPanel();

@@ -30,6 +30,7 @@ class RingToy {
 
   ActivityScene& scene_;
   Callback onStacked_;
+  Sprite& stand_;  // tagged with the ring that it takes next
   std::vector<Sprite*> rings_;
   int PieceCounter = 1;  // the ring that must go on next
 };

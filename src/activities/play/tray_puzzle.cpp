@@ -3,6 +3,7 @@
 namespace daycare {
 namespace {
 
+// How long a piece waits before it pops in.
 double turnOf(int index) { return 0.4 + 0.2 * index; }
 
 }  // namespace
@@ -16,6 +17,7 @@ TrayPuzzle::TrayPuzzle(ActivityScene& room, const std::string& backdrop, FirstHi
 
 Piece TrayPuzzle::addPiece(const std::string& thumbnail, Point onTray, const std::string& picture,
                            Sprite& place) {
+  place.setTag(++places_);
   return {.thumbnail = tray_.addSprite(thumbnail, onTray, {.scale = 0, .hidden = true}),
           .picture = picture,
           .slot = place,

@@ -19,7 +19,8 @@ class TrayPuzzle : public MiniGamePopup {
 
   TrayPuzzle(ActivityScene& room, const std::string& backdrop, FirstHint hint);
 
-  // A piece for `place`, which shows `picture` once it is filled. It waits on the tray, unseen.
+  // A piece for `place`, which is tagged with the next number and shows `picture` once it is filled. The
+  // piece waits on the tray, unseen.
   Piece addPiece(const std::string& thumbnail, Point onTray, const std::string& picture, Sprite& place);
   // These pop in one by one, and may be taken at once.
   void dealMore(const std::vector<Piece>& pieces);
@@ -35,7 +36,8 @@ class TrayPuzzle : public MiniGamePopup {
 
   FirstHint hint_;
   Sprite& tray_;
-  int piecesLeft_ = 0;
+  int places_ = 0;
+  int piecesLeft_ = 0;  // dealt, and not yet in their places
 };
 
 }  // namespace daycare

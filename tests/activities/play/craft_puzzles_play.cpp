@@ -20,11 +20,12 @@ void sortToy(Child& child, const Child::SpriteInfo& toy) {
   child.hint() ? child.followHint() : child.carryToArrow(child.middle(toy));
 }
 
-// The hand only shows the way to the board. The place is where the grey guide appears.
+// After the first piece there is no hand. The place is where the grey guide appears.
 void placePiece(Child& child, const Child::SpriteInfo& thumbnail) {
   const std::size_t placed = child.all("MGPuzzleMainPices_*").size();
   child.step(placed < 6 ? "jigsaw" : placed < 11 ? "half the jigsaw" : "the last piece");
-  const Point from = child.hint() ? child.hint()->from : child.middle(thumbnail);
+  if (child.hint()) return child.followHint();
+  const Point from = child.middle(thumbnail);
   child.down(from);
   for (const auto& piece : child.all("MGPuzzleMainPices_*")) {
     if (piece.node->tint() != DropGuide::kGrey) continue;

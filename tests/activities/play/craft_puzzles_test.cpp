@@ -14,6 +14,7 @@ constexpr const char* kLetters = "MGABCAlphaSmall_*";
 constexpr const char* kSlots = "MGABCAlphaHint_*";
 constexpr const char* kThumbnails = "MGPuzzleThumbPices_*";
 constexpr const char* kPieces = "MGPuzzleMainPices_*";
+constexpr int kPlaced = 20;
 
 // "_2_11.png" of "MGPuzzleMainPices_2_11.png".
 std::string numbers(const Child::SpriteInfo& sprite) { return sprite.file.substr(sprite.file.find('_')); }
@@ -131,6 +132,21 @@ TEST(Jigsaw, TheGuideStandsOnlyWhileItsPieceIsHeldAndNoOtherSlotTakesIt) {
   EXPECT_THAT(child.all(kPieces), IsEmpty());
   EXPECT_THAT(child.all(kThumbnails, kArmed), SizeIs(3));
   EXPECT_TRUE(child.hint());
+}
+
+TEST(Jigsaw, TheHandLeadsToTheSlotWhicheverPieceComesFirst) {
+  std::set<int> firstPieces;
+  for (std::uint64_t seed = 1; seed <= 200 && firstPieces.size() < 12; ++seed) {
+    Child child({.seed = seed, .start = "MiniGameView1"});
+    ASSERT_TRUE(reach(child, "MGMiniPuzzlePopupBg.png"));
+    const int piece = std::stoi(numbers(child.all(kThumbnails).front()).substr(3));
+    if (!firstPieces.insert(piece).second) continue;
+    const HintHand::Hint hint = child.hint().value();
+    child.drag(hint.from, hint.to);
+    child.wait(1);
+    EXPECT_THAT(child.all(kPieces, kPlaced), SizeIs(1)) << "piece " << piece;
+  }
+  EXPECT_THAT(firstPieces, SizeIs(12));
 }
 
 TEST(Jigsaw, EachOfTheHubsPhotosComesBackWholeThreePiecesAtATime) {

@@ -28,6 +28,8 @@ Point placeOf(const Child& child, const std::string& picture) {
 
 std::string paper(const Child& child) { return child.all("PaperCraftIm_*").at(0).file; }
 
+int design(const Child& child) { return paper(child).at(std::string("PaperCraftIm_").size()) - '0'; }
+
 int linesShownOn(const Node& parent) {
   return static_cast<int>(std::ranges::count_if(parent.children(), [](const auto& node) {
     return dynamic_cast<Lines*>(node.get()) && node->visible();
@@ -43,7 +45,7 @@ TEST(MiniGames, OnlyTheArmedItemOpensAndEachShowsItsResult) {
   EXPECT_EQ(linesShownOn(*child.sees("MiniGameMacheBoard.png")->node), 0);
 
   reach(child, "CraftMiniGameBG.png");
-  const char design = paper(child).at(std::string("PaperCraftIm_").size());
+  const int made = design(child);
   ASSERT_TRUE(playToTheEnd(child));
   for (const Point solved : {Point{516, 511}, {168, 611}, {198, 291}}) child.tap(solved);
   child.wait(3);
@@ -51,7 +53,7 @@ TEST(MiniGames, OnlyTheArmedItemOpensAndEachShowsItsResult) {
   EXPECT_EQ(child.count(Trace::Kind::kSound, "ViewComplateSound.mp3"), 1);
   EXPECT_TRUE(child.sees("MiniGameViewRobet_1.png"));
   EXPECT_EQ(linesShownOn(*child.sees("MiniGameMacheBoard.png")->node), 3);
-  EXPECT_TRUE(child.sees(numbered("MiniGamePaperCraft_%d.png", design - '0')));
+  EXPECT_TRUE(child.sees(numbered("MiniGamePaperCraft_%d.png", made)));
 }
 
 TEST(MiniGames, TenVisitsShowEveryBoardAndFourEveryDesign) {
@@ -170,11 +172,39 @@ TEST(PaperCraft, ASwipeThatDriftsOrStopsShortFoldsNothingAndTheArrowReturns) {
   EXPECT_EQ(paper(child), flat);
 }
 
+TEST(PaperCraft, EveryFoldIsMadeByAFingerThatGoesJustAsFarAsItsArrowSlowlyOrBriskly) {
+  for (const double stride : {5, 30, 45}) {
+    Child child({.start = "MiniGameView"});
+    for (int visit = 1; visit <= kPaperDesigns; ++visit) {
+      reach(child, "CraftMiniGameBG.png");
+      for (const Fold& fold : paperDesign(design(child)).folds) {
+        const std::string before = paper(child);
+        const Point way = fold.arrowEnd - fold.arrowStart;
+        const double length = distance(fold.arrowStart, fold.arrowEnd);
+        child.down(fold.arrowStart);
+        for (double gone = stride; gone < length; gone += stride)
+          child.move(fold.arrowStart + way * (gone / length));
+        child.move(fold.arrowEnd);
+        child.up();
+        child.wait(0.6);
+        ASSERT_NE(paper(child), before) << "at " << stride << " units a tick";
+      }
+      director().replaceScene(MiniGameView::createScene);
+      child.wait(0.1);
+    }
+  }
+}
+
+TEST(PaperFolds, ALeapRightOverASlantingFoldMakesNothing) {
+  const Fold& ear = paperDesign(1).folds[1];
+  EXPECT_TRUE(ear.completedBetween({-75, -45}, {-105, -65}));
+  EXPECT_FALSE(ear.completedBetween({}, {-101, -101}));
+}
+
 TEST(PaperCraft, AfterTheLastFoldATouchStartsNoSwipe) {
   Child child({.start = "MiniGameView"});
   reach(child, kBrush);
-  const int design = paper(child).at(std::string("PaperCraftIm_").size()) - '0';
-  child.down(paperDesign(design).folds.back().arrowStart + Point{20, 20});
+  child.down(paperDesign(design(child)).folds.back().arrowStart + Point{20, 20});
   EXPECT_TRUE(child.hint() && child.sees(kGear));
   child.up();
   child.wait(2);

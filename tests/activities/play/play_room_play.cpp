@@ -17,7 +17,7 @@ bool solve(Child& child, const std::string& step, const std::string& thumbnails,
 }
 
 void dressDoll(Child& child) {
-  if (const auto done = child.armed("SettingRightBtn.png")) {
+  if (const auto done = child.sees("SettingRightBtn.png")) {
     child.step("the doll is dressed");
     return child.tap(child.middle(*done));
   }
