@@ -9,6 +9,7 @@
 #include "engine/store.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/folders.h"
+#include "platform/desktop/heap.h"
 #include "platform/desktop/tick_clock.h"
 #include "platform/desktop/window_size.h"
 #include "platform/sdl/mixer.h"
@@ -52,6 +53,7 @@ void loop(sdl::Window& window, sdl::Mixer& mixer) {
 }  // namespace
 
 void playOnDesktop(const DesktopOptions& options) {
+  keepOneWarmHeap();
   const std::string assets = findAssetFolder();
   Complaints trace;
   sdl::Window window({"Day Care", assets + "/AppIcon.png", options.window, options.fullscreen}, trace);

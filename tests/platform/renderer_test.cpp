@@ -77,6 +77,38 @@ TEST_F(Rendering, TextHasItsOutlineAndItsShadow) {
   EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+TEST_F(Rendering, APictureWithoutAlphaIsReadToo) {
+  const sdl::Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 24, SDL_PIXELFORMAT_RGB24));
+  SDL_FillRect(rgb.get(), nullptr, SDL_MapRGB(rgb->format, 0, 0, 255));
+  IMG_SavePNG(rgb.get(), (assets / "rgb.png").c_str());
+  scene().addSprite("rgb.png", {200, 200}, {.scale = 20});
+  EXPECT_EQ(shot().count(kBlue), 30 * 10);
+}
+
+TEST_F(Rendering, TexturesLongOutOfSightMakeRoomAndComeBack) {
+  constexpr int kBackdrops = 8;  // more than the budget holds
+  const std::string backdrop = contentsOf(baked("PottyViewBG.png"));
+  const Sprite& small = scene().addSprite(quarters(), {200, 200}, {.z = 1, .scale = 100});
+  Sprite& behind = scene().addSprite("", {320, 568});
+  const auto show = [&](int number) {
+    behind.setPicture(numbered("%d.png", number));
+    game.draw();
+  };
+  const auto textureOf = [&](const std::string& file) { return game.pictures().get(file)->texture.get(); };
+
+  for (int number = 1; number <= kBackdrops; ++number) assets.write(numbered("%d.png", number), backdrop);
+  show(1);
+  const Color wall = shot().at(160, 400);
+  for (int number = 2; number <= kBackdrops; ++number) {
+    show(number);
+    EXPECT_NE(textureOf(small.file()), nullptr);
+    EXPECT_NE(textureOf(numbered("%d.png", number - 1)), nullptr);
+  }
+  EXPECT_EQ(textureOf("1.png"), nullptr);
+  show(1);
+  EXPECT_EQ(shot().at(160, 400), wall);
+}
+
 TEST_F(Rendering, ATruncatedPictureDrawsNothingAndIsReportedOnce) {
   assets.write("cut.png", contentsOf(baked("AppIcon.png")).substr(0, 200));
   scene().addSprite("cut.png", {200, 200});

@@ -10,7 +10,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 512;  // 12 ms
-constexpr std::size_t kCacheBytes = 32U << 20U;
+constexpr std::size_t kCacheBytes = 4U << 20U;
 constexpr int kEveryChannel = -1;
 
 int loops(Play play) { return play == Play::kLooping ? -1 : 0; }

@@ -1,7 +1,5 @@
 #include "platform/sdl/renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -9,26 +7,68 @@
 namespace daycare::sdl {
 namespace {
 
+constexpr std::size_t kTextureBytes = 20U << 20U;
+
 SDL_BlendMode premultipliedOver(SDL_BlendFactor keptOfBackground) {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, keptOfBackground, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
-std::span<SDL_Color> pixels(const SDL_Surface& rgba) {
-  return {static_cast<SDL_Color*>(rgba.pixels), static_cast<std::size_t>(rgba.pitch / 4) * rgba.h};
+SDL_Renderer* startDrawing(SDL_Window* window, Renderer::Sync sync) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  const Uint32 flags = sync == Renderer::Sync::kToDisplay ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  if (renderer == nullptr) throw Error("cannot start drawing");
+  return renderer;
 }
 
-SDL_Color premultiplied(SDL_Color color) {
-  const auto faded = [&](int channel) { return static_cast<Uint8>((channel * color.a + 127) / 255); };
-  return {faded(color.r), faded(color.g), faded(color.b), color.a};
+Alpha bestAlpha(SDL_Renderer* renderer) {
+  const bool able = SDL_SetRenderDrawBlendMode(renderer, premultipliedOver(SDL_BLENDFACTOR_ONE)) == 0;
+  return able ? Alpha::kPremultiplied : Alpha::kStraight;
+}
+
+// A quad's part of its picture, in pixels from the top-left corner.
+Rect partInPixels(const DrawList::Quad& quad, Size picture) {
+  return Transform{.a = picture.width, .d = -picture.height, .ty = picture.height}.apply(quad.part);
+}
+
+// Where a pixel of that part lies in the world.
+Transform placing(const DrawList::Quad& quad, const Rect& part) {
+  const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
+  const Point across = (topRight - topLeft) * (1.0 / part.size.width);
+  const Point down = (bottomLeft - topLeft) * (1.0 / part.size.height);
+  const Point origin = topLeft - across * part.left() - down * part.bottom();
+  return {across.x, across.y, down.x, down.y, origin.x, origin.y};
+}
+
+// Maps the box onto a texture's coordinates.
+Transform toUnitSquare(const Rect& box) {
+  const auto [width, height] = box.size;
+  return {.a = 1 / width, .d = 1 / height, .tx = -box.left() / width, .ty = -box.bottom() / height};
+}
+
+bool hidesAllBehindIt(const DrawList& frame, const DrawList::Batch& batch) {
+  const Rect screen{{}, frame.visible()};
+  const Textures::Loaded* picture = batch.picture != nullptr ? Textures::of(*batch.picture) : nullptr;
+  const DrawList::Quad& quad = frame.quads()[batch.first];
+  if (picture == nullptr || !picture->opaque || quad.opacity != 255 || batch.additive || batch.clip != screen)
+    return false;
+  const Rect part = partInPixels(quad, picture->size);
+  const auto covered = [&](Point corner) { return part.contains(placing(quad, part).undo(corner)); };
+  return !part.empty() && std::ranges::all_of(DrawList::corners({}, screen), covered);
+}
+
+// A popup that fills the screen spares the scene behind it from being drawn, and from being kept in memory.
+std::span<const DrawList::Batch> uncovered(const DrawList& frame) {
+  const std::span batches(frame.batches());
+  for (std::size_t i = batches.size(); i-- > 0;) {
+    if (hidesAllBehindIt(frame, batches[i])) return batches.subspan(i);
+  }
+  return batches;
 }
 
 }  // namespace
-
-struct Renderer::Uploaded : Texture {
-  Handle<SDL_Texture, SDL_DestroyTexture> texture;  // none if the picture could not be decoded
-  bool opaque = false;
-};
 
 Transform letterbox(Size content, Size frame) {
   const float scale = std::min(frame.width / content.width, frame.height / content.height);
@@ -36,46 +76,14 @@ Transform letterbox(Size content, Size frame) {
   return {.a = scale, .d = -scale, .tx = area.left(), .ty = area.top()};
 }
 
-Renderer::Renderer(SDL_Window* window, Sync sync, Trace& trace) : trace_(trace) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  renderer_.reset(SDL_CreateRenderer(window, -1, sync == Sync::kToDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
-  if (!renderer_) throw Error("cannot start drawing");
-  // Filtering straight alpha darkens the edges of a picture, but SDL's software renderer knows nothing else.
-  premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedOver(SDL_BLENDFACTOR_ONE)) == 0;
-}
+Renderer::Renderer(SDL_Window* window, Sync sync, Trace& trace)
+    : renderer_(startDrawing(window, sync)),
+      alpha_(bestAlpha(renderer_.get())),
+      textures_(*renderer_, alpha_, typesetter_, trace, kTextureBytes) {}
 
 SDL_BlendMode Renderer::blendMode(bool additive) const {
-  if (!premultiplied_) return additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (alpha_ == Alpha::kStraight) return additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   return premultipliedOver(additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
-}
-
-Surface Renderer::decode(const Picture& picture) {
-  if (picture.text) return typesetter_.paint(*picture.text);
-  if (undecodable_.contains(picture.name)) return nullptr;
-  Surface file(IMG_Load(picture.path.c_str()));
-  if (!file) {
-    undecodable_.insert(picture.name);
-    trace_.record(Trace::Kind::kMissing, picture.name);
-    return nullptr;
-  }
-  if (file->format->format == SDL_PIXELFORMAT_RGBA32) return file;
-  return Surface(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
-
-const Renderer::Uploaded& Renderer::uploaded(const Picture& picture) {
-  if (!picture.texture) {
-    auto made = std::make_unique<Uploaded>();
-    if (const Surface rgba = decode(picture)) {
-      made->opaque = std::ranges::all_of(pixels(*rgba), [](SDL_Color color) { return color.a == 255; });
-      if (premultiplied_ && !made->opaque) {
-        for (SDL_Color& color : pixels(*rgba)) color = premultiplied(color);
-      }
-      made->texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), rgba.get()));
-    }
-    picture.texture = std::move(made);
-  }
-  return static_cast<const Uploaded&>(*picture.texture);
 }
 
 SDL_FPoint Renderer::toPixels(Point point) const {
@@ -91,6 +99,13 @@ SDL_Rect Renderer::toPixels(const Rect& rect) const {
 }
 
 void Renderer::draw(const DrawList& frame) {
+  load(frame);
+  paint(frame);
+}
+
+std::size_t Renderer::load(const DrawList& frame) { return textures_.load(uncovered(frame)); }
+
+void Renderer::paint(const DrawList& frame) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
@@ -99,43 +114,62 @@ void Renderer::draw(const DrawList& frame) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
-  for (const DrawList::Batch& batch : frame.batches()) draw(frame, batch);
+  for (const DrawList::Batch& batch : uncovered(frame)) paint(frame, batch);
 }
 
-void Renderer::draw(const DrawList& frame, const DrawList::Batch& batch) {
+void Renderer::paint(const DrawList& frame, const DrawList::Batch& batch) {
   const SDL_Rect clip = toPixels(batch.clip);
   if (SDL_RectEmpty(&clip) == SDL_TRUE) return;
-  const auto quads = std::span(frame.quads()).subspan(batch.first, batch.count);
-
-  SDL_Texture* texture = nullptr;
-  if (batch.picture != nullptr) {
-    const Uploaded& picture = uploaded(*batch.picture);
-    texture = picture.texture.get();
-    if (texture == nullptr) return;
-    // Backdrops are most of a frame's pixels, and copying them is much cheaper than blending them.
-    const bool covers = picture.opaque && !batch.additive &&
-                        std::ranges::all_of(quads, [](const auto& quad) { return quad.opacity == 255; });
-    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : blendMode(batch.additive));
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(batch.additive));
-  }
-
-  vertices_.clear();
-  indices_.clear();
-  for (const DrawList::Quad& quad : quads) addVertices(quad);
   SDL_RenderSetClipRect(renderer_.get(), &clip);
-  SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
+  for (const DrawList::Quad& quad : std::span(frame.quads()).subspan(batch.first, batch.count)) {
+    if (batch.picture != nullptr) {
+      addPicture(quad, *Textures::of(*batch.picture), batch.additive);
+    } else {
+      add({nullptr, blendMode(batch.additive)}, quad, quad.corners, {});
+    }
+  }
+  flush();
 }
 
-void Renderer::addVertices(const DrawList::Quad& quad) {
+void Renderer::addPicture(const DrawList::Quad& quad, const Textures::Loaded& picture, bool additive) {
+  const Rect part = partInPixels(quad, picture.size);
+  if (part.empty()) return;
+  const Transform toWorld = placing(quad, part);
+  for (const Textures::Piece& piece : picture.pieces) {
+    const Rect shown = piece.shown.intersection(part);
+    if (shown.empty()) continue;
+    // Backdrops are most of a frame's pixels, and copying them is much cheaper than blending them.
+    const bool covers = piece.opaque && !additive && quad.opacity == 255;
+    add({piece.texture.get(), covers ? SDL_BLENDMODE_NONE : blendMode(additive)}, quad,
+        DrawList::corners(toWorld, shown), DrawList::corners(toUnitSquare(piece.held), shown));
+  }
+}
+
+void Renderer::add(const Brush& brush, const DrawList::Quad& quad, const Corners& inWorld,
+                   const Corners& inTexture) {
+  if (brush != brush_) flush();
+  brush_ = brush;
   for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(vertices_.size()) + corner);
   const SDL_Color straight{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity};
-  const SDL_Color color = premultiplied_ ? premultiplied(straight) : straight;
-  const auto inPicture = DrawList::corners({.d = -1, .ty = 1}, quad.part);
-  for (std::size_t i = 0; i < quad.corners.size(); ++i) {
-    vertices_.push_back({toPixels(quad.corners[i]), color, {inPicture[i].x, inPicture[i].y}});
+  const SDL_Color color = alpha_ == Alpha::kPremultiplied ? premultiplied(straight) : straight;
+  // SDL refuses a whole call for one coordinate that rounding has pushed over the edge.
+  const auto within = [](float share) { return std::clamp(share, 0.0F, 1.0F); };
+  for (std::size_t i = 0; i < inWorld.size(); ++i) {
+    vertices_.push_back({toPixels(inWorld[i]), color, {within(inTexture[i].x), within(inTexture[i].y)}});
   }
+}
+
+void Renderer::flush() {
+  if (vertices_.empty()) return;
+  if (brush_.texture != nullptr) {
+    SDL_SetTextureBlendMode(brush_.texture, brush_.blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), brush_.blend);
+  }
+  SDL_RenderGeometry(renderer_.get(), brush_.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
 }
 
 void Renderer::finish() {

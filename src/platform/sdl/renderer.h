@@ -1,12 +1,12 @@
 #pragma once
 
-#include <set>
-#include <string>
+#include <array>
 #include <vector>
 
 #include "engine/graphics.h"
 #include "engine/trace.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/textures.h"
 #include "platform/sdl/typesetter.h"
 
 namespace daycare::sdl {
@@ -21,6 +21,9 @@ class Renderer : public Graphics {
 
   std::optional<Size> measure(const Text& text) override { return typesetter_.measure(text); }
   void draw(const DrawList& frame) override;
+  // The two halves of drawing. The first answers how many pictures it had to decode.
+  std::size_t load(const DrawList& frame);
+  void paint(const DrawList& frame);
   void present() { SDL_RenderPresent(renderer_.get()); }
   // Waits until the frame is really drawn.
   void finish();
@@ -28,22 +31,30 @@ class Renderer : public Graphics {
   Surface readPixels();
 
  private:
-  struct Uploaded;
+  using Corners = std::array<Point, 4>;
 
-  const Uploaded& uploaded(const Picture& picture);
-  Surface decode(const Picture& picture);
-  void draw(const DrawList& frame, const DrawList::Batch& batch);
-  void addVertices(const DrawList::Quad& quad);
+  // Quads that follow each other with the same brush are drawn by one call.
+  struct Brush {
+    SDL_Texture* texture = nullptr;  // none: plain colour
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+
+    bool operator==(const Brush&) const = default;
+  };
+
+  void paint(const DrawList& frame, const DrawList::Batch& batch);
+  void addPicture(const DrawList::Quad& quad, const Textures::Loaded& picture, bool additive);
+  void add(const Brush& brush, const DrawList::Quad& quad, const Corners& inWorld, const Corners& inTexture);
+  void flush();
   SDL_BlendMode blendMode(bool additive) const;
   SDL_FPoint toPixels(Point point) const;
   SDL_Rect toPixels(const Rect& rect) const;
 
   Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-  Trace& trace_;
+  Alpha alpha_;
   Typesetter typesetter_;
-  bool premultiplied_ = false;
-  std::set<std::string> undecodable_;
+  Textures textures_;
   Transform toPixels_;
+  Brush brush_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

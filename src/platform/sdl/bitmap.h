@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/handles.h"
+
+namespace daycare::sdl {
+
+// How colour and alpha are kept. Filtering straight alpha darkens the edges of a picture, but SDL's software
+// renderer knows nothing else.
+enum class Alpha { kStraight, kPremultiplied };
+
+SDL_Color premultiplied(SDL_Color color);
+
+// A decoded picture, in pixels from its top-left corner. Making one touches nothing shared, so any thread
+// may.
+//
+// It is kept in bands, each of which becomes a texture. Small blocks fit into the memory that others have
+// left, and a band that is clear or of one colour, like those of a dimmer, needs next to none.
+struct Bitmap {
+  struct Band {
+    SDL_Rect shown;                 // its share of the picture
+    SDL_Rect held;                  // and a row of each neighbour, for the filter to blend with
+    std::vector<SDL_Color> pixels;  // those of `held`, or just one if they are all alike
+    bool opaque;
+  };
+
+  // Nothing if it cannot be read.
+  static std::optional<Bitmap> ofFile(const std::string& path, Alpha alpha);
+  static std::optional<Bitmap> ofSurface(const Surface& surface, Alpha alpha);
+
+  int width;
+  int height;
+  bool opaque = true;
+  SDL_Rect inked{};  // the box around all that is not clear, with a clear rim for the filter to fade into
+  std::vector<Band> bands;  // without the clear ones
+};
+
+}  // namespace daycare::sdl

@@ -1,0 +1,170 @@
+#include "platform/sdl/textures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace daycare::sdl {
+namespace {
+
+constexpr int kBytesPerPixel = sizeof(SDL_Color);
+constexpr std::size_t kMostThreads = 4;
+constexpr std::size_t kBytesWorthAThread = 512U << 10U;
+
+std::size_t bytesOf(const Picture* picture) {
+  return static_cast<std::size_t>(picture->size.width * picture->size.height) * kBytesPerPixel;
+}
+
+std::size_t bytesOf(const std::vector<const Picture*>& pictures) {
+  std::size_t sum = 0;
+  for (const Picture* picture : pictures) sum += bytesOf(picture);
+  return sum;
+}
+
+// Does the jobs 0 to count - 1, on the calling thread and as many more as make up the number.
+void shareOut(std::size_t count, std::size_t threads, const auto& job) {
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < count; i = next++) job(i);
+  };
+  std::vector<std::jthread> others;
+  while (others.size() + 1 < std::min(threads, count)) others.emplace_back(work);
+  work();
+}
+
+SDL_Rect intersection(const SDL_Rect& one, const SDL_Rect& other) {
+  SDL_Rect shared{};
+  SDL_IntersectRect(&one, &other, &shared);
+  return shared;
+}
+
+Rect toRect(const SDL_Rect& rect) { return {{rect.x, rect.y}, {rect.w, rect.h}}; }
+
+}  // namespace
+
+// The picture owns it, and so it leaves the books whichever of the two lets go first.
+class Textures::Entry : public Texture {
+ public:
+  Entry(Textures& books, const Picture& picture, Loaded loaded)
+      : loaded(std::move(loaded)),
+        books_(books),
+        place_(books.byLastSight_.insert(books.byLastSight_.end(), &picture)),
+        seenIn_(books.frame_) {
+    books_.bytes_ += this->loaded.bytes;
+  }
+  Entry(const Entry&) = delete;
+  Entry& operator=(const Entry&) = delete;
+  ~Entry() override {
+    books_.bytes_ -= loaded.bytes;
+    books_.byLastSight_.erase(place_);
+  }
+
+  static Entry& of(const Picture& picture) { return static_cast<Entry&>(*picture.texture); }
+
+  bool inSight() const { return seenIn_ == books_.frame_; }
+  void see() {
+    seenIn_ = books_.frame_;
+    books_.byLastSight_.splice(books_.byLastSight_.end(), books_.byLastSight_, place_);
+  }
+
+  const Loaded loaded;
+
+ private:
+  Textures& books_;
+  std::list<const Picture*>::iterator place_;
+  long seenIn_;
+};
+
+Textures::Textures(SDL_Renderer& renderer, Alpha alpha, Typesetter& typesetter, Trace& trace,
+                   std::size_t budgetBytes)
+    : renderer_(renderer), alpha_(alpha), typesetter_(typesetter), trace_(trace), budget_(budgetBytes) {
+  IMG_Init(IMG_INIT_PNG);  // or the threads would race to do it
+}
+
+const Textures::Loaded* Textures::of(const Picture& picture) {
+  return picture.texture ? &Entry::of(picture).loaded : nullptr;
+}
+
+std::size_t Textures::load(std::span<const DrawList::Batch> frame) {
+  ++frame_;
+  std::vector<const Picture*> fresh;
+  for (const DrawList::Batch& batch : frame) {
+    if (batch.picture == nullptr) continue;
+    if (batch.picture->texture) {
+      Entry::of(*batch.picture).see();
+    } else if (std::ranges::find(fresh, batch.picture) == fresh.end()) {
+      fresh.push_back(batch.picture);
+    }
+  }
+  if (fresh.empty()) return 0;
+
+  makeRoom(bytesOf(fresh));
+  // The largest first, so that the small ones are decoded beside it and not after it.
+  std::ranges::sort(fresh, std::greater(), [](const Picture* picture) { return bytesOf(picture); });
+  std::vector<std::optional<Bitmap>> bitmaps = decode(fresh);
+  for (std::size_t i = 0; i < fresh.size(); ++i) {
+    if (!bitmaps[i]) report(*fresh[i]);
+    Loaded loaded = bitmaps[i] ? upload(std::move(*bitmaps[i])) : Loaded{};
+    fresh[i]->texture = std::make_unique<Entry>(*this, *fresh[i], std::move(loaded));
+  }
+  return fresh.size();
+}
+
+void Textures::makeRoom(std::size_t wantedBytes) {
+  while (bytes_ + wantedBytes > budget_ && !byLastSight_.empty()) {
+    const Picture& oldest = *byLastSight_.front();
+    if (Entry::of(oldest).inSight()) break;
+    oldest.texture.reset();
+  }
+  // A driver may hold on to the last frame's textures, destroyed or not, until the next frame has begun.
+  SDL_RenderClear(&renderer_);
+  SDL_RenderFlush(&renderer_);
+}
+
+std::vector<std::optional<Bitmap>> Textures::decode(const std::vector<const Picture*>& pictures) {
+  std::vector<std::optional<Bitmap>> bitmaps(pictures.size());
+  std::mutex oneTypesetter;
+  const auto paint = [&](const Text& text) {
+    const std::scoped_lock turn(oneTypesetter);
+    return typesetter_.paint(text);
+  };
+  const std::size_t threads = std::min(kMostThreads, 1 + bytesOf(pictures) / kBytesWorthAThread);
+  shareOut(pictures.size(), threads, [&](std::size_t i) {
+    const Picture& picture = *pictures[i];
+    bitmaps[i] =
+        picture.text ? Bitmap::ofSurface(paint(*picture.text), alpha_) : Bitmap::ofFile(picture.path, alpha_);
+  });
+  return bitmaps;
+}
+
+Textures::Loaded Textures::upload(Bitmap bitmap) {
+  Loaded loaded{Size(bitmap.width, bitmap.height), bitmap.opaque};
+  for (Bitmap::Band& band : bitmap.bands) {
+    // Let go band by band, so that each texture can take the place of the band before it.
+    const std::vector<SDL_Color> pixels = std::move(band.pixels);
+    const SDL_Rect shown = intersection(band.shown, bitmap.inked);
+    const SDL_Rect held = intersection(band.held, bitmap.inked);
+    if (SDL_RectEmpty(&shown) == SDL_TRUE) continue;
+
+    const SDL_Rect part =
+        pixels.size() == 1 ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{held.x, held.y - band.held.y, held.w, held.h};
+    SDL_Texture* texture =
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
+    if (texture == nullptr) continue;
+    loaded.pieces.push_back({decltype(Piece::texture)(texture), toRect(shown), toRect(held), band.opaque});
+    SDL_UpdateTexture(texture, nullptr, &pixels[part.y * bitmap.width + part.x],
+                      bitmap.width * kBytesPerPixel);
+    loaded.bytes += kBytesPerPixel * part.w * part.h;
+  }
+  return loaded;
+}
+
+void Textures::report(const Picture& picture) {
+  if (!picture.text && reported_.insert(picture.name).second)
+    trace_.record(Trace::Kind::kMissing, picture.name);
+}
+
+}  // namespace daycare::sdl

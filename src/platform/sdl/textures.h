@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/graphics.h"
+#include "engine/trace.h"
+#include "platform/sdl/bitmap.h"
+#include "platform/sdl/typesetter.h"
+
+namespace daycare::sdl {
+
+// Gives pictures their textures when they come into sight. Beyond its budget it takes them back from those
+// that have been out of sight longest. It must outlive every picture that it has loaded.
+class Textures {
+ public:
+  // Boxes are in the picture's pixels, from its top-left corner.
+  struct Piece {
+    Handle<SDL_Texture, SDL_DestroyTexture> texture;
+    Rect shown;  // what is drawn with this texture
+    Rect held;   // what the texture stretches over
+    bool opaque;
+  };
+
+  struct Loaded {
+    Size size;
+    bool opaque = false;
+    std::vector<Piece> pieces;  // none if the picture is clear or cannot be decoded
+    std::size_t bytes = 0;
+  };
+
+  Textures(SDL_Renderer& renderer, Alpha alpha, Typesetter& typesetter, Trace& trace,
+           std::size_t budgetBytes);
+
+  // Makes the pictures of one frame ready to draw, and answers how many had to be decoded.
+  std::size_t load(std::span<const DrawList::Batch> frame);
+  // Nothing if the picture is not loaded.
+  static const Loaded* of(const Picture& picture);
+
+ private:
+  class Entry;
+
+  void makeRoom(std::size_t wantedBytes);
+  std::vector<std::optional<Bitmap>> decode(const std::vector<const Picture*>& pictures);
+  Loaded upload(Bitmap bitmap);
+  void report(const Picture& picture);
+
+  SDL_Renderer& renderer_;
+  Alpha alpha_;
+  Typesetter& typesetter_;
+  Trace& trace_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  long frame_ = 0;
+  std::list<const Picture*> byLastSight_;  // the latest last
+  std::set<std::string> reported_;
+};
+
+}  // namespace daycare::sdl
