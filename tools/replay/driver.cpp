@@ -51,7 +51,8 @@ struct Driver::Game {
         host(Settings::read(dataFile(options, "settings.toml")), {}),
         store(dataFile(options, "progress.toml")),
         application({options.window, options.assets.empty() ? ASSET_DIR : options.assets, options.seed,
-                     graphics, sound, host, store, recorder},
+                     options.graphics != nullptr ? *options.graphics : graphics,
+                     options.sound != nullptr ? *options.sound : sound, host, store, recorder},
                     options.activities.value_or(activityTable()),
                     {host.settings().storeLink, host.settings().videoLink}) {}
 
@@ -70,6 +71,7 @@ Driver::Driver(Options options) : game_(std::make_unique<Game>(options)) {
 Driver::~Driver() = default;
 
 void Driver::tick() {
+  if (beforeTick) beforeTick();
   director().tick();
   if (afterTick) afterTick();
 }
@@ -182,6 +184,8 @@ std::vector<std::string> Driver::texts(Trace::Kind kind) const {
   }
   return found;
 }
+
+void Driver::forgetTrace() { game_->recorder.lines.clear(); }
 
 HeadlessSound& Driver::sound() { return game_->sound; }
 

@@ -28,6 +28,8 @@ class Driver {
     SceneFactory scene;  // a test's own scene instead
     std::string assets;  // another folder than the baked one
     std::optional<ActivityTable> activities;  // a test's stand-ins for the real ones
+    Graphics* graphics = nullptr;  // real devices instead of the headless ones, which shot() and sound() need
+    SoundDevice* sound = nullptr;
   };
 
   struct Line {
@@ -83,8 +85,10 @@ class Driver {
   const std::vector<Line>& trace() const;
   int count(Trace::Kind kind, std::string_view text) const;
   std::vector<std::string> texts(Trace::Kind kind) const;
+  void forgetTrace();  // so that what an earlier activity did is not taken for this one's
   HeadlessSound& sound();
 
+  std::function<void()> beforeTick;
   std::function<void()> afterTick;
 
  private:
