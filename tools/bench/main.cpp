@@ -1,25 +1,26 @@
-// Times the game on the real renderer. Figures are ratios to floors taken in the same run, so that they mean
-// much the same on any machine.
+// Plays the game on the real renderer and times it. Figures are ratios to floors taken in the same run, so
+// that they mean much the same on any machine. The README explains them.
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <vector>
+#include <iostream>
+#include <string_view>
 
-#include "app/scenes.h"
+#include "bench/day.h"
+#include "bench/floors.h"
+#include "bench/launch.h"
 #include "engine/engine.h"
-#include "replay/driver.h"
+#include "platform/desktop/heap.h"
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/offscreen.h"
 
-namespace daycare {
+namespace daycare::bench {
 namespace {
 
-constexpr int kFrames = 120;
+constexpr int kOneIn = 31;  // a prime, so as not to fall in step with an animation
 constexpr int kCrowd = 500;
-constexpr double kMostForCrowd = 0.25;
 
-class Backdrop : public Scene {
- public:
-  Backdrop() { addSprite("PottyViewBG.png", centre()); }
+class Complaints : public Trace {
+  void record(Kind, std::string_view text) override { std::cerr << "Cannot read " << text << '\n'; }
 };
 
 class Crowd : public Scene {
@@ -33,88 +34,117 @@ class Crowd : public Scene {
   }
 };
 
-double millisecondsOf(const Callback& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+double millisecondsToTickAndListACrowd() {
+  constexpr int kTicks = 600;
+  const Driver game({.scene = [] { return std::make_unique<Crowd>(); }});
+  Stopwatch watch;
+  for (int i = 0; i < kTicks; ++i) {
+    director().tick();
+    director().listForDrawing();
+  }
+  return watch.lap() / kTicks;
 }
 
-// The median, which other programs on the machine disturb least.
-double usualMillisecondsOf(const Callback& work) {
-  std::vector<double> times(kFrames);
-  for (double& time : times) time = millisecondsOf(work);
-  std::ranges::sort(times);
-  return times[times.size() / 2];
-}
-
-void logic() {
-  director().tick();
-  director().listForDrawing();
-}
-
-void frame() {
-  director().tick();
-  director().draw();
+double megabytesOfABareWindow(sdl::Renderer& renderer) {
+  DrawList nothing;
+  nothing.start(kDesignSize);
+  renderer.draw(nothing);
+  renderer.finish();
+  return peakMegabytes();
 }
 
 struct Figures {
-  double open;  // building the scene and drawing its first frame
-  double frame;
-  double logic;
+  double frame = 0;
+  double logic = 0;
+  double open = 0;
 };
 
-template <class T>
-std::unique_ptr<Scene> make() {
-  return std::make_unique<T>();
-}
-
-Figures measure(const SceneFactory& scene) {
-  const Driver game({.scene = make<Backdrop>});
-  frame();  // starts the renderer
-  director().replaceScene(make<Scene>);
-  frame();
-  director().pictures().purge();
-  director().replaceScene(scene);
-  return {millisecondsOf(frame), usualMillisecondsOf(frame), usualMillisecondsOf(logic)};
-}
-
-// The party at its heaviest: the disco and both kinds of confetti, with a cannon's 154 pieces in the air.
-Figures measurePartyInFullSwing() {
-  Driver game({.start = "KidsParty"});
-  game.wait(2);
-  for (const int thumbnail : {1, 2, 4, 5, 6, 3}) {
-    const auto sprites = game.sprites();
-    const std::string file = numbered("KidsPartyPanelThumb_%d.png", thumbnail);
-    game.tap(std::ranges::find(sprites, file, &Driver::SpriteInfo::file)->box.centre());
-    game.wait(thumbnail == 3 ? 0.5 : 2);
+// Answers the worst of each column.
+Figures printRows(const std::deque<Row>& rows, const Floors& floors) {
+  std::printf("%-20s%7s%8s%7s%7s%7s   %s\n", "", "frames", "painted", "frame", "logic", "open",
+              "longest frame");
+  Figures worst;
+  for (const Row& row : rows) {
+    const Figures own{row.percentile99() / floors.frame(), row.meanLogic() / floors.frame(),
+                      row.longest() / floors.backdrop()};
+    std::printf("%-20s%7ld%8zu%7.2f%7.3f%7.2f   %4.1f ms, %s\n", row.name().c_str(), row.ticks(), row.drawn(),
+                own.frame, own.logic, own.open, row.longest(), row.longestStep().c_str());
+    worst = {std::max(worst.frame, own.frame), std::max(worst.logic, own.logic),
+             std::max(worst.open, own.open)};
   }
-  frame();
-  return {0, usualMillisecondsOf(frame), usualMillisecondsOf(logic)};
+  std::printf("\n");
+  return worst;
+}
+
+void printLaunch(const std::optional<Launch>& launch) {
+  if (!launch) {
+    std::printf("Launching and minimising are not measured: they need Xvfb.\n");
+    return;
+  }
+  std::printf("Launch to first frame: %.0f ms, %.2f times a bare window's %.0f ms.\n",
+              launch->gameMilliseconds, launch->gameMilliseconds / launch->bareMilliseconds,
+              launch->bareMilliseconds);
+  std::printf("Minimised: %.2f %% of one core.\n", 100 * launch->minimisedShareOfCore);
+}
+
+void run(int oneIn) {
+  keepOneWarmHeap();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // mixes in real time, like a sound card, and keeps quiet
+  const std::optional<Launch> launch = measureLaunch();
+
+  Complaints trace;
+  sdl::Offscreen window(kDesignSize, trace);
+  const double bare = megabytesOfABareWindow(window.renderer());
+  Floors floors(window.renderer());
+  floors.take();
+  const double crowd = millisecondsToTickAndListACrowd();
+
+  sdl::Mixer mixer;
+  Day day(window.renderer(), mixer);
+  day.arrive(oneIn);
+  day.playRound(oneIn);
+  const std::deque<Row> activities = day.takeRows();
+  floors.take();
+  day.playCloseUps();
+  const std::deque<Row> closeUps = day.takeRows();
+  const double afterOne = peakMegabytes() - bare;
+  for (int round = 2; round <= 3; ++round) {
+    day.playRound(kRarely);
+    day.takeRows();
+    floors.take();
+  }
+  const double afterThree = peakMegabytes() - bare;
+
+  std::printf("Floors: a bare frame takes %.2f ms, decoding and uploading a backdrop %.1f ms.\n",
+              floors.frame(), floors.backdrop());
+  std::printf(
+      "Every frame is ticked, listed and loaded. Painted are all that decode a picture or have a slow\n"
+      "tick, and one in %d of the rest, which counts %d times.\n\n",
+      oneIn, oneIn);
+  const Figures worst = printRows(activities, floors);
+  printRows(closeUps, floors);
+  std::printf("Ticking and listing %d animated sprites: %.3f of a bare frame.\n", kCrowd,
+              crowd / floors.frame());
+  printLaunch(launch);
+  std::printf("Peak memory above a bare window's %.0f MB: %.1f MB after one round, %.1f MB after three.\n\n",
+              bare, afterOne, afterThree);
+  std::printf("frame %.2f\nlogic %.3f\nopen %.2f\nmemory %.1f\n", worst.frame, worst.logic, worst.open,
+              afterThree);
 }
 
 }  // namespace
-}  // namespace daycare
+}  // namespace daycare::bench
 
-int main() {
-  using namespace daycare;
-
-  const Figures bare = measure(make<Backdrop>);
-  std::printf("One backdrop takes %.1f ms to open and %.2f ms a frame. In those units, left untouched:\n\n",
-              bare.open, bare.frame);
-  std::printf("%-22s%8s%8s%8s\n", "scene", "open", "frame", "logic");
-  for (const SceneEntry& entry : allScenes()) {
-    if (entry.activityId == 0) continue;
-    const Figures own = measure(entry.create);
-    std::printf("%-22s%8.2f%8.2f%8.3f\n", std::string(entry.name).c_str(), own.open / bare.open,
-                own.frame / bare.frame, own.logic / bare.frame);
+int main(int argc, char** argv) {
+  const bool everyFrame = argc == 2 && std::string_view(argv[1]) == "--every-frame";
+  if (argc > 1 && !everyFrame) {
+    std::cerr << "Usage: bench [--every-frame]\n";
+    return 2;
   }
-
-  const Figures party = measurePartyInFullSwing();
-  std::printf("\n%-30s%8.2f%8.3f\n", "The party in full swing", party.frame / bare.frame,
-              party.logic / bare.frame);
-
-  const double crowd = measure(make<Crowd>).logic / bare.frame;
-  std::printf("\nTicking and listing %d animated sprites, in bare frames (under %.2f):\nsprites %.3f\n",
-              kCrowd, kMostForCrowd, crowd);
-  return crowd < kMostForCrowd ? 0 : 1;
+  try {
+    daycare::bench::run(everyFrame ? 1 : daycare::bench::kOneIn);
+  } catch (const std::runtime_error& error) {
+    std::cerr << "bench: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
 }

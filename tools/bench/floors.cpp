@@ -1,0 +1,36 @@
+#include "bench/floors.h"
+
+#include "bench/measures.h"
+#include "shell/screen_fit.h"
+
+namespace daycare::bench {
+namespace {
+
+constexpr int kTakings = 5;
+constexpr int kFramesToATaking = 12;
+constexpr Size kBackdropSize{900, 1440};
+
+}  // namespace
+
+void Floors::take() {
+  for (int taking = 0; taking < kTakings; ++taking) {
+    const Picture backdrop{.path = BUILD_DIR "/assets/PottyViewBG.png", .size = kBackdropSize};
+    DrawList frame;
+    frame.start(kDesignSize);
+    frame.add(&backdrop, {DrawList::corners({}, Rect::around(kDesignSize.centre(), kBackdropSize))});
+
+    backdrops_.push_back(millisecondsOf([&] { renderer_.load(frame); }));
+    for (int i = 0; i < kFramesToATaking; ++i) {
+      frames_.push_back(millisecondsOf([&] {
+        renderer_.paint(frame);
+        renderer_.finish();
+      }));
+    }
+  }
+}
+
+double Floors::frame() const { return median(frames_); }
+
+double Floors::backdrop() const { return median(backdrops_); }
+
+}  // namespace daycare::bench

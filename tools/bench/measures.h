@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace daycare::bench {
+
+class Stopwatch {
+ public:
+  // Milliseconds since it was made or last asked.
+  double lap() {
+    const auto before = std::exchange(since_, std::chrono::steady_clock::now());
+    return std::chrono::duration<double, std::milli>(since_ - before).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+};
+
+double millisecondsOf(const auto& work) {
+  Stopwatch watch;
+  work();
+  return watch.lap();
+}
+
+inline double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.at(values.size() / 2);
+}
+
+// The most that this process has had in memory at once, as the kernel has counted it.
+inline double peakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word && word != "VmHWM:";) {
+  }
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+}  // namespace daycare::bench
