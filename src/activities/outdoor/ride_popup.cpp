@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kit/figure/figure_parts.h"
+#include "shell/application.h"
 
 namespace daycare {
 namespace {
@@ -28,13 +29,16 @@ const RideRules& rulesOf(Ride ride) {
   return kRules.at(static_cast<int>(ride) - 1);
 }
 
-Action framesTwice(const std::string& name, int count, double secondsEach) {
-  return repeat(2, animate(secondsEach, frames(forGirl(name) + "_%d.png", 1, count)));
+Action framesTwice(std::string_view pattern, int count, double secondsEach) {
+  std::vector<std::string> names;
+  for (int frame = 1; frame <= count; ++frame)
+    names.push_back(numbered(pattern, app().state.GirlSelected, frame));
+  return repeat(2, animate(secondsEach, names));
 }
 
 Action turnAnimation(Ride ride) {
-  if (ride == Ride::kSeeSaw) return framesTwice("SawAnim_%d", 8, 0.2);
-  if (ride == Ride::kSwing) return framesTwice("ZulaAnimation_%d", 12, 0.1);
+  if (ride == Ride::kSeeSaw) return framesTwice("SawAnim_%d_%d.png", 8, 0.2);
+  if (ride == Ride::kSwing) return framesTwice("ZulaAnimation_%d_%d.png", 12, 0.1);
   return sequence(repeat(3, moveTo(0.5, {320, 505}), moveTo(1, {320, 455})), moveTo(0.5, kHorseRest));
 }
 

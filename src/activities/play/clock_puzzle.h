@@ -10,7 +10,13 @@ class ClockPuzzle : public TrayPuzzle {
   ClockPuzzle(ActivityScene& room, Callback onSolved);
 
  private:
-  Piece addPart(const std::string& kind, int number, Point onClock, Point onTray);
+  struct PartPictures {
+    const char* onTray;
+    const char* place;
+    const char* fitted;
+  };
+
+  Piece addPart(const PartPictures& kind, int number, Point onClock, Point onTray);
   void trayEmptied() override;
 
   Callback onSolved_;
