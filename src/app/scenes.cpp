@@ -55,22 +55,22 @@ const std::vector<SceneEntry>& allScenes() {
       {"NewLodingScreen", 0, NewLodingScreen::createScene},
 
       // The activities and their sub-scenes.
-      {"BirthdayCakeView", 3, BirthdayCakeView::createScene},
-      {"MakingFoodView", 2, MakingFoodView::createScene},
       {"PayRoom", 1, PayRoom::createScene},
+      {"MakingFoodView", 2, MakingFoodView::createScene},
       {"ShupView", 0, ShupView::createScene, {2, MakingFoodView::waitingFor(kPorridge)}},
       {"SendwichMakingView", 0, SendwichMakingView::createScene, {2, MakingFoodView::waitingFor(kSandwich)}},
+      {"BirthdayCakeView", 3, BirthdayCakeView::createScene},
       {"PottyView", 4, PottyView::createScene},
-      {"ParkView", 8, ParkView::createScene},
       {"BathView", 5, BathView::createScene},
+      {"DressupView", 6, DressupView::createScene},
       {"SleepingVIew", 7, SleepingVIew::createScene},
+      {"ParkView", 8, ParkView::createScene},
       {"MiniGameView", 9, MiniGameView::createScene},
+      {"KidsParty", 10, KidsParty::createScene},
       {"MusicalView", 11, MusicalView::createScene},
+      {"RoomCleaning", 12, RoomCleaning::createScene},
       {"MiniGameView1", 13, MiniGameView1::createScene},
       {"PianoView", 14, PianoView::createScene},
-      {"DressupView", 6, DressupView::createScene},
-      {"KidsParty", 10, KidsParty::createScene},
-      {"RoomCleaning", 12, RoomCleaning::createScene},
 
       // Screens that no path of the game opens.
       {"SplashScreen", 0, SplashScreen::createScene},

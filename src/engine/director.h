@@ -68,7 +68,6 @@ class Director {
   bool ended() const { return ended_; }
 
   // --- Services.
-  Size windowSize() const { return platform_.window; }
   Size visibleSize() const { return visible_; }
   std::string assetPath(const std::string& file) const { return platform_.assetFolder + "/" + file; }
   void openUrl(const std::string& url);

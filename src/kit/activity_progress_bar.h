@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/sprite.h"
+#include "shell/screen_fit.h"
 
 namespace daycare {
 
@@ -11,6 +12,9 @@ class ActivityProgressBar : public Sprite {
     setPosition(at);
     fill_.setPosition(centre());
   }
+
+  // Its place in a scene whose panel stays in view while it fills.
+  static Point aboveThePanel() { return {315, 1088 + headroom()}; }
 
   ProgressBar& fill() { return fill_; }
 

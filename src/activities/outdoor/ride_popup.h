@@ -29,8 +29,7 @@ class RidePopup : public Layer {
   Ride kind_;
   Callback onClosed_;
   Sprite& ride_ = buildRide();
-  ActivityProgressBar& bar_ =
-      add<ActivityProgressBar>(Point{315, 1088 + headroom()});  // above the panel's buttons
+  ActivityProgressBar& bar_ = add<ActivityProgressBar>(ActivityProgressBar::aboveThePanel());
   int RideTurns = 0;
 };
 

@@ -53,8 +53,7 @@ class AttractionPopup : public Layer {
 
   Layer& girlLayer_;
   Callback onRidden_;
-  ActivityProgressBar& bar_ =
-      add<ActivityProgressBar>(Point{315, 1088 + headroom()});  // above the panel's buttons
+  ActivityProgressBar& bar_ = add<ActivityProgressBar>(ActivityProgressBar::aboveThePanel());
   int cycles_;
   int cyclesDone_ = 0;
   Point finalBurst_;
