@@ -29,6 +29,7 @@ float layOut(const Thumbnails& thumbnails) {
 }  // namespace
 
 NewLevelScreen::NewLevelScreen() {
+  frame_.setPicture("Level_Popup 2.png");  // the dotted look; the plain frame is of the same size
   director().pictures().purge();
   restartBackgroundMusic();
   fillFrame();

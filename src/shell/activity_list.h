@@ -21,7 +21,7 @@ class NewLevelScreen : public Scene {
   Layer& layer_ = add<Layer>(layerOffset());
   Sprite& background_ = layer_.addSprite("LevelScreenBg.png", kScreenCentre);
   Sprite& backdrop_ = layer_.addSprite("NewLevelPopupBG.png", {320, 350 + headroom()});
-  Sprite& frame_ = layer_.addSprite("Level_Popup 2.png", {320, 340 + headroom()});
+  Sprite& frame_ = layer_.addSprite("Level_Popup.png", {320, 340 + headroom()});
   Sprite& backButton_ = layer_.addSprite("SettingItem2.png", fromLeft(65, 970 + headroom()), {.z = 10});
   Sprite& moreGamesButton_ = layer_.addSprite("QuitBtn_3.png", fromLeft(560, 1015 + headroom()));
   Sprite& videoButton_ = layer_.addSprite("MainScreenYouTubeBtn.png", {220, 975 + headroom()});
