@@ -50,6 +50,7 @@ class Cutter {
 
   void takeRow(int y) {
     noteInk(y);
+    bitmap_.silhouette.note(y, row_);
     if (!std::ranges::all_of(row_, isOpaque)) {
       bitmap_.opaque = false;
       lastSeeThroughRow_ = y;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/handles.h"
+#include "platform/sdl/silhouette.h"
 
 namespace daycare::sdl {
 
@@ -33,6 +34,7 @@ struct Bitmap {
 
   int width;
   int height;
+  Silhouette silhouette{width, height};
   bool opaque = true;
   SDL_Rect inked{};  // the box around all that is not clear, with a clear rim for the filter to fade into
   std::vector<Band> bands;  // without the clear ones

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <span>
 
 namespace daycare::sdl {
 namespace {
 
 constexpr std::size_t kTextureBytes = 20U << 20U;
+constexpr float kPixelsWorthCutting = 64 * 64;
 
 SDL_BlendMode premultipliedOver(SDL_BlendFactor keptOfBackground) {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, keptOfBackground, SDL_BLENDOPERATION_ADD,
@@ -46,6 +48,16 @@ Transform placing(const DrawList::Quad& quad, const Rect& part) {
 Transform toUnitSquare(const Rect& box) {
   const auto [width, height] = box.size;
   return {.a = 1 / width, .d = 1 / height, .tx = -box.left() / width, .ty = -box.bottom() / height};
+}
+
+Transform inverseOfUpright(const Transform& upright) {
+  return {
+      .a = 1 / upright.a, .d = 1 / upright.d, .tx = -upright.tx / upright.a, .ty = -upright.ty / upright.d};
+}
+
+SDL_Color tinted(SDL_Color color, SDL_Color tint) {
+  const auto times = [](int one, int other) { return static_cast<Uint8>((one * other + 127) / 255); };
+  return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
 }
 
 bool hidesAllBehindIt(const DrawList& frame, const DrawList::Batch& batch) {
@@ -114,44 +126,60 @@ void Renderer::paint(const DrawList& frame) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
-  for (const DrawList::Batch& batch : uncovered(frame)) paint(frame, batch);
-}
-
-void Renderer::paint(const DrawList& frame, const DrawList::Batch& batch) {
-  const SDL_Rect clip = toPixels(batch.clip);
-  if (SDL_RectEmpty(&clip) == SDL_TRUE) return;
-  SDL_RenderSetClipRect(renderer_.get(), &clip);
-  for (const DrawList::Quad& quad : std::span(frame.quads()).subspan(batch.first, batch.count)) {
-    if (batch.picture != nullptr) {
-      addPicture(quad, *Textures::of(*batch.picture), batch.additive);
-    } else {
-      add({nullptr, blendMode(batch.additive)}, quad, quad.corners, {});
-    }
+  cover_.start(width, height);
+  patches_.clear();
+  for (const DrawList::Batch& batch : uncovered(frame) | std::views::reverse) {
+    for (const auto& quad : std::span(frame.quads()).subspan(batch.first, batch.count) | std::views::reverse)
+      findPatches(batch, quad);
   }
+  for (const Patch& patch : patches_ | std::views::reverse) paint(patch);
   flush();
 }
 
-void Renderer::addPicture(const DrawList::Quad& quad, const Textures::Loaded& picture, bool additive) {
+void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& quad) {
+  const SDL_Rect clip = toPixels(batch.clip);
+  if (SDL_RectEmpty(&clip) == SDL_TRUE) return;
+  if (batch.picture == nullptr) return patches_.push_back({&batch, &quad});
+
+  const Textures::Loaded& picture = *Textures::of(*batch.picture);
   const Rect part = partInPixels(quad, picture.size);
   if (part.empty()) return;
-  const Transform toWorld = placing(quad, part);
+  const Transform toScreen = toPixels_ * placing(quad, part);
+  const Rect box = toScreen.apply(part).intersection(toRect(clip));
+  const bool upright = toScreen.b == 0 && toScreen.c == 0;
+  if (!upright || box.size.width * box.size.height < kPixelsWorthCutting)
+    return patches_.push_back({&batch, &quad, part});
+
+  const Transform toPicture = inverseOfUpright(toScreen);
+  const bool hides = quad.opacity == 255 && !batch.additive;
+  for (const Rect& seen : cover_.putBehind({picture.silhouette, box, toPicture, hides}))
+    patches_.push_back({&batch, &quad, toPicture.apply(seen).intersection(part)});
+}
+
+void Renderer::paint(const Patch& patch) {
+  const DrawList::Batch& batch = *patch.batch;
+  const DrawList::Quad& quad = *patch.quad;
+  const SDL_Color straight{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity};
+  const SDL_Color color = alpha_ == Alpha::kPremultiplied ? premultiplied(straight) : straight;
+  const SDL_BlendMode blend = blendMode(batch.additive);
+  if (batch.picture == nullptr) return add({nullptr, blend, batch.clip}, color, quad.corners, {});
+
+  const Textures::Loaded& picture = *Textures::of(*batch.picture);
+  const Transform toWorld = placing(quad, partInPixels(quad, picture.size));
   for (const Textures::Piece& piece : picture.pieces) {
-    const Rect shown = piece.shown.intersection(part);
+    const Rect shown = piece.shown.intersection(patch.area);
     if (shown.empty()) continue;
     // Backdrops are most of a frame's pixels, and copying them is much cheaper than blending them.
-    const bool covers = piece.opaque && !additive && quad.opacity == 255;
-    add({piece.texture.get(), covers ? SDL_BLENDMODE_NONE : blendMode(additive)}, quad,
+    const bool covers = piece.opaque && !batch.additive && quad.opacity == 255;
+    add({piece.texture.get(), covers ? SDL_BLENDMODE_NONE : blend, batch.clip}, tinted(piece.color, color),
         DrawList::corners(toWorld, shown), DrawList::corners(toUnitSquare(piece.held), shown));
   }
 }
 
-void Renderer::add(const Brush& brush, const DrawList::Quad& quad, const Corners& inWorld,
-                   const Corners& inTexture) {
+void Renderer::add(const Brush& brush, SDL_Color color, const Corners& inWorld, const Corners& inTexture) {
   if (brush != brush_) flush();
   brush_ = brush;
   for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(vertices_.size()) + corner);
-  const SDL_Color straight{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity};
-  const SDL_Color color = alpha_ == Alpha::kPremultiplied ? premultiplied(straight) : straight;
   // SDL refuses a whole call for one coordinate that rounding has pushed over the edge.
   const auto within = [](float share) { return std::clamp(share, 0.0F, 1.0F); };
   for (std::size_t i = 0; i < inWorld.size(); ++i) {
@@ -161,6 +189,8 @@ void Renderer::add(const Brush& brush, const DrawList::Quad& quad, const Corners
 
 void Renderer::flush() {
   if (vertices_.empty()) return;
+  const SDL_Rect clip = toPixels(brush_.clip);
+  SDL_RenderSetClipRect(renderer_.get(), &clip);
   if (brush_.texture != nullptr) {
     SDL_SetTextureBlendMode(brush_.texture, brush_.blend);
   } else {

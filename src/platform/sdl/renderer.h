@@ -5,6 +5,7 @@
 
 #include "engine/graphics.h"
 #include "engine/trace.h"
+#include "platform/sdl/cover.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/textures.h"
 #include "platform/sdl/typesetter.h"
@@ -37,13 +38,21 @@ class Renderer : public Graphics {
   struct Brush {
     SDL_Texture* texture = nullptr;  // none: plain colour
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    Rect clip{};
 
     bool operator==(const Brush&) const = default;
   };
 
-  void paint(const DrawList& frame, const DrawList::Batch& batch);
-  void addPicture(const DrawList::Quad& quad, const Textures::Loaded& picture, bool additive);
-  void add(const Brush& brush, const DrawList::Quad& quad, const Corners& inWorld, const Corners& inTexture);
+  // A part of a quad that is worth drawing.
+  struct Patch {
+    const DrawList::Batch* batch;
+    const DrawList::Quad* quad;
+    Rect area{};  // of its picture, in pixels from the top-left corner
+  };
+
+  void findPatches(const DrawList::Batch& batch, const DrawList::Quad& quad);
+  void paint(const Patch& patch);
+  void add(const Brush& brush, SDL_Color color, const Corners& inWorld, const Corners& inTexture);
   void flush();
   SDL_BlendMode blendMode(bool additive) const;
   SDL_FPoint toPixels(Point point) const;
@@ -54,6 +63,8 @@ class Renderer : public Graphics {
   Typesetter typesetter_;
   Textures textures_;
   Transform toPixels_;
+  Cover cover_;
+  std::vector<Patch> patches_;  // the frontmost first
   Brush brush_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
+#include <future>
 #include <thread>
 
 namespace daycare::sdl {
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr SDL_Color kUntinted{255, 255, 255, 255};
 constexpr int kBytesPerPixel = sizeof(SDL_Color);
-constexpr std::size_t kMostThreads = 4;
+constexpr std::size_t kMostOtherThreads = 3;
 constexpr std::size_t kBytesWorthAThread = 512U << 10U;
 
 std::size_t bytesOf(const Picture* picture) {
@@ -24,24 +27,11 @@ std::size_t bytesOf(const std::vector<const Picture*>& pictures) {
   return sum;
 }
 
-// Does the jobs 0 to count - 1, on the calling thread and as many more as make up the number.
-void shareOut(std::size_t count, std::size_t threads, const auto& job) {
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t i = next++; i < count; i = next++) job(i);
-  };
-  std::vector<std::jthread> others;
-  while (others.size() + 1 < std::min(threads, count)) others.emplace_back(work);
-  work();
-}
-
 SDL_Rect intersection(const SDL_Rect& one, const SDL_Rect& other) {
   SDL_Rect shared{};
   SDL_IntersectRect(&one, &other, &shared);
   return shared;
 }
-
-Rect toRect(const SDL_Rect& rect) { return {{rect.x, rect.y}, {rect.w, rect.h}}; }
 
 }  // namespace
 
@@ -104,12 +94,7 @@ std::size_t Textures::load(std::span<const DrawList::Batch> frame) {
   makeRoom(bytesOf(fresh));
   // The largest first, so that the small ones are decoded beside it and not after it.
   std::ranges::sort(fresh, std::greater(), [](const Picture* picture) { return bytesOf(picture); });
-  std::vector<std::optional<Bitmap>> bitmaps = decode(fresh);
-  for (std::size_t i = 0; i < fresh.size(); ++i) {
-    if (!bitmaps[i]) report(*fresh[i]);
-    Loaded loaded = bitmaps[i] ? upload(std::move(*bitmaps[i])) : Loaded{};
-    fresh[i]->texture = std::make_unique<Entry>(*this, *fresh[i], std::move(loaded));
-  }
+  loadSideBySide(fresh);
   return fresh.size();
 }
 
@@ -124,24 +109,48 @@ void Textures::makeRoom(std::size_t wantedBytes) {
   SDL_RenderFlush(&renderer_);
 }
 
-std::vector<std::optional<Bitmap>> Textures::decode(const std::vector<const Picture*>& pictures) {
-  std::vector<std::optional<Bitmap>> bitmaps(pictures.size());
-  std::mutex oneTypesetter;
-  const auto paint = [&](const Text& text) {
-    const std::scoped_lock turn(oneTypesetter);
-    return typesetter_.paint(text);
+// Only this thread may upload. It does so with whatever is ready, while the others go on decoding.
+void Textures::loadSideBySide(const std::vector<const Picture*>& pictures) {
+  std::vector<std::promise<std::optional<Bitmap>>> bitmaps(pictures.size());
+  std::atomic<std::size_t> next = 0;
+  const auto decodeNext = [&] {
+    const std::size_t i = next++;
+    if (i < pictures.size()) bitmaps[i].set_value(decode(*pictures[i]));
+    return i < pictures.size();
   };
-  const std::size_t threads = std::min(kMostThreads, 1 + bytesOf(pictures) / kBytesWorthAThread);
-  shareOut(pictures.size(), threads, [&](std::size_t i) {
-    const Picture& picture = *pictures[i];
-    bitmaps[i] =
-        picture.text ? Bitmap::ofSurface(paint(*picture.text), alpha_) : Bitmap::ofFile(picture.path, alpha_);
-  });
-  return bitmaps;
+  std::list<std::pair<const Picture*, std::future<std::optional<Bitmap>>>> awaited;
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    awaited.emplace_front(pictures[i], bitmaps[i].get_future());
+
+  std::vector<std::jthread> others(
+      std::min({kMostOtherThreads, pictures.size() - 1, bytesOf(pictures) / kBytesWorthAThread}));
+  for (std::jthread& other : others) {
+    other = std::jthread([&] {
+      while (decodeNext()) {
+      }
+    });
+  }
+  const auto isReady = [](const auto& one) { return one.second.wait_for(0s) == std::future_status::ready; };
+  while (!awaited.empty()) {
+    auto ready = std::ranges::find_if(awaited, isReady);
+    if (ready == awaited.end() && decodeNext()) continue;
+    if (ready == awaited.end()) ready = awaited.begin();
+    const Picture& picture = *ready->first;
+    std::optional<Bitmap> bitmap = ready->second.get();
+    if (!bitmap) report(picture);
+    picture.texture = std::make_unique<Entry>(*this, picture, bitmap ? upload(std::move(*bitmap)) : Loaded{});
+    awaited.erase(ready);
+  }
+}
+
+std::optional<Bitmap> Textures::decode(const Picture& picture) {
+  if (!picture.text) return Bitmap::ofFile(picture.path, alpha_);
+  const std::scoped_lock turn(oneTypesetter_);
+  return Bitmap::ofSurface(typesetter_.paint(*picture.text), alpha_);
 }
 
 Textures::Loaded Textures::upload(Bitmap bitmap) {
-  Loaded loaded{Size(bitmap.width, bitmap.height), bitmap.opaque};
+  Loaded loaded{Size(bitmap.width, bitmap.height), bitmap.opaque, std::move(bitmap.silhouette)};
   for (Bitmap::Band& band : bitmap.bands) {
     // Let go band by band, so that each texture can take the place of the band before it.
     const std::vector<SDL_Color> pixels = std::move(band.pixels);
@@ -149,12 +158,16 @@ Textures::Loaded Textures::upload(Bitmap bitmap) {
     const SDL_Rect held = intersection(band.held, bitmap.inked);
     if (SDL_RectEmpty(&shown) == SDL_TRUE) continue;
 
-    const SDL_Rect part =
-        pixels.size() == 1 ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{held.x, held.y - band.held.y, held.w, held.h};
+    if (pixels.size() == 1) {
+      loaded.pieces.push_back({nullptr, pixels.front(), toRect(shown), toRect(held), band.opaque});
+      continue;
+    }
+    const SDL_Rect part{held.x, held.y - band.held.y, held.w, held.h};
     SDL_Texture* texture =
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
     if (texture == nullptr) continue;
-    loaded.pieces.push_back({decltype(Piece::texture)(texture), toRect(shown), toRect(held), band.opaque});
+    loaded.pieces.push_back(
+        {decltype(Piece::texture)(texture), kUntinted, toRect(shown), toRect(held), band.opaque});
     SDL_UpdateTexture(texture, nullptr, &pixels[part.y * bitmap.width + part.x],
                       bitmap.width * kBytesPerPixel);
     loaded.bytes += kBytesPerPixel * part.w * part.h;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <list>
+#include <mutex>
 #include <set>
 #include <span>
 #include <string>
@@ -14,21 +15,25 @@
 
 namespace daycare::sdl {
 
+inline Rect toRect(const SDL_Rect& rect) { return {{rect.x, rect.y}, {rect.w, rect.h}}; }
+
 // Gives pictures their textures when they come into sight. Beyond its budget it takes them back from those
 // that have been out of sight longest. It must outlive every picture that it has loaded.
 class Textures {
  public:
   // Boxes are in the picture's pixels, from its top-left corner.
   struct Piece {
-    Handle<SDL_Texture, SDL_DestroyTexture> texture;
-    Rect shown;  // what is drawn with this texture
-    Rect held;   // what the texture stretches over
+    Handle<SDL_Texture, SDL_DestroyTexture> texture;  // none if it is all of one colour
+    SDL_Color color;                                  // that colour, or else white
+    Rect shown;                                       // what is drawn with this texture
+    Rect held;                                        // what the texture stretches over
     bool opaque;
   };
 
   struct Loaded {
     Size size;
     bool opaque = false;
+    Silhouette silhouette;
     std::vector<Piece> pieces;  // none if the picture is clear or cannot be decoded
     std::size_t bytes = 0;
   };
@@ -45,13 +50,15 @@ class Textures {
   class Entry;
 
   void makeRoom(std::size_t wantedBytes);
-  std::vector<std::optional<Bitmap>> decode(const std::vector<const Picture*>& pictures);
+  void loadSideBySide(const std::vector<const Picture*>& pictures);
+  std::optional<Bitmap> decode(const Picture& picture);
   Loaded upload(Bitmap bitmap);
   void report(const Picture& picture);
 
   SDL_Renderer& renderer_;
   Alpha alpha_;
   Typesetter& typesetter_;
+  std::mutex oneTypesetter_;
   Trace& trace_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
