@@ -12,6 +12,9 @@ namespace daycare::sdl {
 namespace {
 
 constexpr int kPixelsToABand = 1 << 17;
+// A driver pads a texture. With as much to spare, the memory of one band can take the texture of the next.
+constexpr int kSpareColumns = 16;
+constexpr int kSpareRows = 4;
 
 using Row = std::span<SDL_Color>;
 
@@ -32,7 +35,7 @@ class Cutter {
     int y = 0;
     for (int top = 0; top < bitmap_.height; top += rowsToABand) {
       const SDL_Rect held = rows(top - 1, top + rowsToABand + 1);
-      pixels_.reserve(static_cast<std::size_t>(held.w) * held.h);
+      pixels_.reserve(static_cast<std::size_t>(held.w + kSpareColumns) * (held.h + kSpareRows));
       for (; y < held.y + held.h; ++y) {
         if (!readRow(row_)) return std::nullopt;
         takeRow(y);

@@ -20,6 +20,8 @@ bool PngRows::open() {
   if (!file_ || info_ == nullptr) return false;
   if (setjmp(png_jmpbuf(png_)) != 0) return false;
   png_init_io(png_, file_.get());
+  // Each chunk has a checksum already.
+  png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_read_info(png_, info_);
   return png_get_color_type(png_, info_) == PNG_COLOR_TYPE_RGBA && png_get_bit_depth(png_, info_) == 8 &&
          png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE;

@@ -11,9 +11,10 @@ namespace {
 constexpr std::size_t kTextureBytes = 20U << 20U;
 constexpr float kPixelsWorthCutting = 64 * 64;
 
-SDL_BlendMode premultipliedOver(SDL_BlendFactor keptOfBackground) {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, keptOfBackground, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+SDL_BlendMode premultipliedOver() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDOPERATION_ADD);
 }
 
 SDL_Renderer* startDrawing(SDL_Window* window, Renderer::Sync sync) {
@@ -26,7 +27,7 @@ SDL_Renderer* startDrawing(SDL_Window* window, Renderer::Sync sync) {
 }
 
 Alpha bestAlpha(SDL_Renderer* renderer) {
-  const bool able = SDL_SetRenderDrawBlendMode(renderer, premultipliedOver(SDL_BLENDFACTOR_ONE)) == 0;
+  const bool able = SDL_SetRenderDrawBlendMode(renderer, premultipliedOver()) == 0;
   return able ? Alpha::kPremultiplied : Alpha::kStraight;
 }
 
@@ -95,7 +96,28 @@ Renderer::Renderer(SDL_Window* window, Sync sync, Trace& trace)
 
 SDL_BlendMode Renderer::blendMode(bool additive) const {
   if (alpha_ == Alpha::kStraight) return additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  return premultipliedOver(additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+  return premultipliedOver();
+}
+
+SDL_Color Renderer::colorOf(const DrawList::Quad& quad, bool additive) const {
+  const SDL_Color straight{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity};
+  if (alpha_ == Alpha::kStraight) return straight;
+  SDL_Color color = premultiplied(straight);
+  if (additive) color.a = SDL_ALPHA_TRANSPARENT;  // light that hides nothing, without a blend mode of its own
+  return color;
+}
+
+void Renderer::warmUp() {
+  constexpr int kSide = 3;
+  const Handle<SDL_Texture, SDL_DestroyTexture> texture(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide));
+  const SDL_Rect speck{0, 0, kSide, kSide};
+  for (const Brush& brush :
+       {Brush{texture.get(), SDL_BLENDMODE_NONE, speck}, Brush{texture.get(), blendMode(false), speck},
+        Brush{nullptr, blendMode(false), speck}})
+    add(brush, {}, DrawList::corners({}, toRect(speck)), {});
+  strokes_.drawWith(*renderer_);
+  SDL_RenderFlush(renderer_.get());
 }
 
 SDL_FPoint Renderer::toPixels(Point point) const {
@@ -133,13 +155,13 @@ void Renderer::paint(const DrawList& frame) {
       findPatches(batch, quad);
   }
   for (const Patch& patch : patches_ | std::views::reverse) paint(patch);
-  flush();
+  strokes_.drawWith(*renderer_);
 }
 
 void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& quad) {
   const SDL_Rect clip = toPixels(batch.clip);
   if (SDL_RectEmpty(&clip) == SDL_TRUE) return;
-  if (batch.picture == nullptr) return patches_.push_back({&batch, &quad});
+  if (batch.picture == nullptr) return patches_.push_back({&batch, &quad, clip});
 
   const Textures::Loaded& picture = *Textures::of(*batch.picture);
   const Rect part = partInPixels(quad, picture.size);
@@ -148,21 +170,20 @@ void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& q
   const Rect box = toScreen.apply(part).intersection(toRect(clip));
   const bool upright = toScreen.b == 0 && toScreen.c == 0;
   if (!upright || box.size.width * box.size.height < kPixelsWorthCutting)
-    return patches_.push_back({&batch, &quad, part});
+    return patches_.push_back({&batch, &quad, clip, part});
 
   const Transform toPicture = inverseOfUpright(toScreen);
   const bool hides = quad.opacity == 255 && !batch.additive;
   for (const Rect& seen : cover_.putBehind({picture.silhouette, box, toPicture, hides}))
-    patches_.push_back({&batch, &quad, toPicture.apply(seen).intersection(part)});
+    patches_.push_back({&batch, &quad, clip, toPicture.apply(seen).intersection(part)});
 }
 
 void Renderer::paint(const Patch& patch) {
   const DrawList::Batch& batch = *patch.batch;
   const DrawList::Quad& quad = *patch.quad;
-  const SDL_Color straight{quad.tint.r, quad.tint.g, quad.tint.b, quad.opacity};
-  const SDL_Color color = alpha_ == Alpha::kPremultiplied ? premultiplied(straight) : straight;
+  const SDL_Color color = colorOf(quad, batch.additive);
   const SDL_BlendMode blend = blendMode(batch.additive);
-  if (batch.picture == nullptr) return add({nullptr, blend, batch.clip}, color, quad.corners, {});
+  if (batch.picture == nullptr) return add({nullptr, blend, patch.clip}, color, quad.corners, {});
 
   const Textures::Loaded& picture = *Textures::of(*batch.picture);
   const Transform toWorld = placing(quad, partInPixels(quad, picture.size));
@@ -170,36 +191,20 @@ void Renderer::paint(const Patch& patch) {
     const Rect shown = piece.shown.intersection(patch.area);
     if (shown.empty()) continue;
     // Backdrops are most of a frame's pixels, and copying them is much cheaper than blending them.
-    const bool covers = piece.opaque && !batch.additive && quad.opacity == 255;
-    add({piece.texture.get(), covers ? SDL_BLENDMODE_NONE : blend, batch.clip}, tinted(piece.color, color),
+    const bool covers = piece.texture && piece.opaque && !batch.additive && quad.opacity == 255;
+    add({piece.texture.get(), covers ? SDL_BLENDMODE_NONE : blend, patch.clip}, tinted(piece.color, color),
         DrawList::corners(toWorld, shown), DrawList::corners(toUnitSquare(piece.held), shown));
   }
 }
 
 void Renderer::add(const Brush& brush, SDL_Color color, const Corners& inWorld, const Corners& inTexture) {
-  if (brush != brush_) flush();
-  brush_ = brush;
-  for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(vertices_.size()) + corner);
+  Strokes::Shape shape;
   // SDL refuses a whole call for one coordinate that rounding has pushed over the edge.
   const auto within = [](float share) { return std::clamp(share, 0.0F, 1.0F); };
   for (std::size_t i = 0; i < inWorld.size(); ++i) {
-    vertices_.push_back({toPixels(inWorld[i]), color, {within(inTexture[i].x), within(inTexture[i].y)}});
+    shape[i] = {toPixels(inWorld[i]), color, {within(inTexture[i].x), within(inTexture[i].y)}};
   }
-}
-
-void Renderer::flush() {
-  if (vertices_.empty()) return;
-  const SDL_Rect clip = toPixels(brush_.clip);
-  SDL_RenderSetClipRect(renderer_.get(), &clip);
-  if (brush_.texture != nullptr) {
-    SDL_SetTextureBlendMode(brush_.texture, brush_.blend);
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer_.get(), brush_.blend);
-  }
-  SDL_RenderGeometry(renderer_.get(), brush_.texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
-  vertices_.clear();
-  indices_.clear();
+  strokes_.add(brush, shape);
 }
 
 void Renderer::finish() {

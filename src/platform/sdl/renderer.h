@@ -7,6 +7,7 @@
 #include "engine/trace.h"
 #include "platform/sdl/cover.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/strokes.h"
 #include "platform/sdl/textures.h"
 #include "platform/sdl/typesetter.h"
 
@@ -19,6 +20,10 @@ class Renderer : public Graphics {
   enum class Sync { kNone, kToDisplay };
 
   Renderer(SDL_Window* window, Sync sync, Trace& trace);
+
+  // A driver may compile a program for each way of drawing when it first meets it, which takes several
+  // frames' time. There are only three ways, and this shows it all of them.
+  void warmUp();
 
   std::optional<Size> measure(const Text& text) override { return typesetter_.measure(text); }
   void draw(const DrawList& frame) override;
@@ -34,27 +39,19 @@ class Renderer : public Graphics {
  private:
   using Corners = std::array<Point, 4>;
 
-  // Quads that follow each other with the same brush are drawn by one call.
-  struct Brush {
-    SDL_Texture* texture = nullptr;  // none: plain colour
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    Rect clip{};
-
-    bool operator==(const Brush&) const = default;
-  };
-
   // A part of a quad that is worth drawing.
   struct Patch {
     const DrawList::Batch* batch;
     const DrawList::Quad* quad;
+    SDL_Rect clip;
     Rect area{};  // of its picture, in pixels from the top-left corner
   };
 
   void findPatches(const DrawList::Batch& batch, const DrawList::Quad& quad);
   void paint(const Patch& patch);
   void add(const Brush& brush, SDL_Color color, const Corners& inWorld, const Corners& inTexture);
-  void flush();
   SDL_BlendMode blendMode(bool additive) const;
+  SDL_Color colorOf(const DrawList::Quad& quad, bool additive) const;
   SDL_FPoint toPixels(Point point) const;
   SDL_Rect toPixels(const Rect& rect) const;
 
@@ -65,9 +62,7 @@ class Renderer : public Graphics {
   Transform toPixels_;
   Cover cover_;
   std::vector<Patch> patches_;  // the frontmost first
-  Brush brush_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  Strokes strokes_;
 };
 
 // Maps the content (y up) onto the largest box of its shape in the middle of the frame (y down).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <future>
 #include <thread>
 
@@ -31,6 +32,21 @@ SDL_Rect intersection(const SDL_Rect& one, const SDL_Rect& other) {
   SDL_Rect shared{};
   SDL_IntersectRect(&one, &other, &shared);
   return shared;
+}
+
+// A side that is a power of two would be one more way of drawing: see Renderer::warmUp.
+int paddedSide(int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? side + 1 : side; }
+
+// The padding repeats the last column or row.
+void fill(SDL_Texture& texture, const SDL_Color* pixels, int stride, int width, int height) {
+  for (const int y : {0, height}) {
+    for (const int x : {0, width}) {
+      if (x == paddedSide(width) || y == paddedSide(height)) continue;
+      const SDL_Rect part{x, y, x == 0 ? width : 1, y == 0 ? height : 1};
+      const SDL_Color* from = pixels + std::max(y - 1, 0) * stride + std::max(x - 1, 0);
+      SDL_UpdateTexture(&texture, &part, from, stride * kBytesPerPixel);
+    }
+  }
 }
 
 }  // namespace
@@ -162,15 +178,15 @@ Textures::Loaded Textures::upload(Bitmap bitmap) {
       loaded.pieces.push_back({nullptr, pixels.front(), toRect(shown), toRect(held), band.opaque});
       continue;
     }
-    const SDL_Rect part{held.x, held.y - band.held.y, held.w, held.h};
+    const SDL_Color* corner = &pixels[(held.y - band.held.y) * bitmap.width + held.x];
+    const SDL_Rect padded{held.x, held.y, paddedSide(held.w), paddedSide(held.h)};
     SDL_Texture* texture =
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, padded.w, padded.h);
     if (texture == nullptr) continue;
     loaded.pieces.push_back(
-        {decltype(Piece::texture)(texture), kUntinted, toRect(shown), toRect(held), band.opaque});
-    SDL_UpdateTexture(texture, nullptr, &pixels[part.y * bitmap.width + part.x],
-                      bitmap.width * kBytesPerPixel);
-    loaded.bytes += kBytesPerPixel * part.w * part.h;
+        {decltype(Piece::texture)(texture), kUntinted, toRect(shown), toRect(padded), band.opaque});
+    fill(*texture, corner, bitmap.width, held.w, held.h);
+    loaded.bytes += kBytesPerPixel * padded.w * padded.h;
   }
   return loaded;
 }

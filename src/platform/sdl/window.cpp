@@ -55,6 +55,7 @@ Window::Window(const Options& options, Trace& trace)
       renderer_(window_.get(), Renderer::Sync::kToDisplay, trace) {
   if (const Surface icon{IMG_Load(options.icon.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
   SDL_StopTextInput();
+  renderer_.warmUp();
   SDL_ShowWindow(window_.get());
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <vector>
+
+namespace daycare::sdl {
+
+struct Brush {
+  SDL_Texture* texture;  // none: plain colour
+  SDL_BlendMode blend;
+  SDL_Rect clip;
+
+  bool operator==(const Brush& other) const;
+};
+
+// The four-cornered shapes of a frame, gathered by brush, since a change of brush costs time and memory. A
+// shape is only ever moved behind those that it does not touch.
+class Strokes {
+ public:
+  using Shape = std::array<SDL_Vertex, 4>;
+
+  // In front of all so far.
+  void add(const Brush& brush, const Shape& shape);
+  // And forgets them.
+  void drawWith(SDL_Renderer& renderer);
+
+ private:
+  // The pixels whose centres a shape may cover.
+  struct Box {
+    long left, top, right, bottom;
+  };
+
+  struct Run {
+    Brush brush;
+    std::vector<Box> boxes;
+    std::vector<SDL_Vertex> vertices;
+  };
+
+  Run& runFor(const Brush& brush, const Box& box);
+
+  std::vector<Run> runs_;
+};
+
+}  // namespace daycare::sdl
