@@ -10,6 +10,7 @@
 #include "engine/scroll_view.h"
 #include "platform/sdl/offscreen.h"
 #include "replay/driver.h"
+#include "support/child.h"
 
 namespace daycare::sdl {
 namespace {
@@ -115,6 +116,16 @@ TEST_F(SamePixels, InEverySceneAndAsItsQuitDialogOpens) {
   }
 }
 
+TEST_F(SamePixels, UnderDiscoLightsAndConfetti) {
+  Child child(options({.start = "KidsParty"}));
+  child.wait(2);
+  for (const int effect : {1, 2, 4, 5, 6, 3}) {
+    child.tap(child.middle(*child.sees(numbered("KidsPartyPanelThumb_%d.png", effect))));
+    child.wait(2);
+    EXPECT_EQ(differences(), 0) << "effect " << effect;
+  }
+}
+
 TEST_F(SamePixels, BehindABackdropThatDoesNotQuiteCover) {
   const Driver game(options({.scene = [] { return std::make_unique<Scene>(); }}));
   Scene& scene = *director().scene();
@@ -131,6 +142,15 @@ TEST_F(SamePixels, BehindABackdropThatDoesNotQuiteCover) {
     backdrop.arrange(scene.centre() + shift, look);
     EXPECT_EQ(differences(), 0) << "placing " << number++;
   }
+
+  // It hides what is behind it tile by tile, and only where it has no hole.
+  backdrop.arrange(scene.centre(), {});
+  Sprite& tub = scene.addSprite("BathViewBgTub.png", {});
+  for (int number = 0; const auto& [shift, look] : kPlacings) {
+    tub.arrange(scene.centre() + shift, look);
+    EXPECT_EQ(differences(), 0) << "tub " << number++;
+  }
+  tub.hide();
 
   backdrop.hide();
   auto& view = scene.add<ScrollView>(ScrollView::Direction::kVertical, Size{600, 1000}, Point{});

@@ -19,7 +19,13 @@ void Floors::take() {
     frame.start(kDesignSize);
     frame.add(&backdrop, {DrawList::corners({}, Rect::around(kDesignSize.centre(), kBackdropSize))});
 
-    backdrops_.push_back(millisecondsOf([&] { renderer_.load(frame); }));
+    DrawList whole;  // with all of the picture in sight, so that none of it is left out
+    whole.start(kBackdropSize);
+    whole.add(&backdrop, {DrawList::corners({}, {{}, kBackdropSize})});
+
+    backdrops_.push_back(millisecondsOf([&] { renderer_.load(whole); }));
+    backdrop.texture.reset();
+    renderer_.load(frame);
     for (int i = 0; i < kFramesToATaking; ++i) {
       frames_.push_back(millisecondsOf([&] {
         renderer_.paint(frame);

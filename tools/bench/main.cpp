@@ -95,6 +95,8 @@ void run(int oneIn) {
   Complaints trace;
   sdl::Offscreen window(kDesignSize, trace);
   const double bare = megabytesOfABareWindow(window.renderer());
+  window.renderer().warmUp();
+  fillHeapInLargePages();
   Floors floors(window.renderer());
   floors.take();
   const double crowd = millisecondsToTickAndListACrowd();

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace daycare {
 
@@ -14,18 +13,22 @@ namespace daycare {
 // to get again than a picture is to decode. Call it before any thread has started.
 inline void keepOneWarmHeap() {
 #ifdef __GLIBC__
-  constexpr int kRoom = 128 << 20;
+  constexpr int kRoom = 128 << 20;  // costs nothing until it is used
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, 2 << 20);
-  mallopt(M_TRIM_THRESHOLD, 2 * kRoom);
-
-  // Fresh memory comes much faster in large pages. The room costs nothing until it is used.
   mallopt(M_TOP_PAD, kRoom);
-  const auto page = static_cast<std::uintptr_t>(getpagesize());
-  const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(sbrk(0)) / page * page;
-  void* volatile growth = std::malloc(1 << 20);
-  std::free(growth);
-  madvise(reinterpret_cast<void*>(start), kRoom, MADV_HUGEPAGE);
+  mallopt(M_TRIM_THRESHOLD, 2 * kRoom);
+  mallopt(M_MXFAST, 0);  // or freed crumbs would keep the gaps between pictures from joining
+#endif
+}
+
+// Fresh memory comes much faster in large pages. Call it once the window is open: the graphics driver asks
+// for megabytes that it never touches, and large pages would make them real.
+inline void fillHeapInLargePages() {
+#ifdef __GLIBC__
+  const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const std::uintptr_t unused = (end - mallinfo2().keepcost) / getpagesize() * getpagesize();
+  madvise(reinterpret_cast<void*>(unused), end - unused, MADV_HUGEPAGE);
 #endif
 }
 

@@ -11,7 +11,7 @@
 namespace daycare::sdl {
 namespace {
 
-constexpr int kPixelsToABand = 1 << 17;
+constexpr int kPixelsToABand = 1 << 16;
 // A driver pads a texture. With as much to spare, the memory of one band can take the texture of the next.
 constexpr int kSpareColumns = 16;
 constexpr int kSpareRows = 4;
@@ -28,17 +28,22 @@ bool allAlike(const std::vector<SDL_Color>& pixels) {
 // Takes a picture's rows from the top, and makes a bitmap of them.
 class Cutter {
  public:
-  Cutter(int width, int height, Alpha alpha) : bitmap_{width, height}, alpha_(alpha), row_(width) {}
+  Cutter(int width, int height, Alpha alpha, const SDL_Rect& wanted)
+      : bitmap_{width, height},
+        alpha_(alpha),
+        wanted_(intersection(wanted, {0, 0, width, height})),
+        row_(width) {}
 
   std::optional<Bitmap> cut(const std::function<bool(Row)>& readRow) {
-    const int rowsToABand = std::max(2, kPixelsToABand / bitmap_.width);
+    if (SDL_RectEmpty(&wanted_) == SDL_TRUE) return std::nullopt;
+    const int rowsToABand = std::max(2, kPixelsToABand / wanted_.w);
     int y = 0;
-    for (int top = 0; top < bitmap_.height; top += rowsToABand) {
+    for (int top = wanted_.y; top < wanted_.y + wanted_.h; top += rowsToABand) {
       const SDL_Rect held = rows(top - 1, top + rowsToABand + 1);
       pixels_.reserve(static_cast<std::size_t>(held.w + kSpareColumns) * (held.h + kSpareRows));
       for (; y < held.y + held.h; ++y) {
         if (!readRow(row_)) return std::nullopt;
-        takeRow(y);
+        if (y >= wanted_.y) takeRow(y);
       }
       closeBand(rows(top, top + rowsToABand), held);
     }
@@ -46,20 +51,18 @@ class Cutter {
   }
 
  private:
-  SDL_Rect rows(int from, int to) const {
-    from = std::max(from, 0);
-    return {0, from, bitmap_.width, std::min(to, bitmap_.height) - from};
-  }
+  SDL_Rect rows(int from, int to) const { return intersection(wanted_, {0, from, bitmap_.width, to - from}); }
 
   void takeRow(int y) {
     noteInk(y);
     bitmap_.silhouette.note(y, row_);
-    if (!std::ranges::all_of(row_, isOpaque)) {
+    const Row kept = Row(row_).subspan(wanted_.x, wanted_.w);
+    if (!std::ranges::all_of(kept, isOpaque)) {
       bitmap_.opaque = false;
       lastSeeThroughRow_ = y;
-      if (alpha_ == Alpha::kPremultiplied) premultiplyRow();
+      if (alpha_ == Alpha::kPremultiplied) premultiply(kept);
     }
-    pixels_.insert(pixels_.end(), row_.begin(), row_.end());
+    pixels_.insert(pixels_.end(), kept.begin(), kept.end());
   }
 
   void noteInk(int y) {
@@ -70,8 +73,8 @@ class Cutter {
     SDL_UnionRect(&bitmap_.inked, &withRim, &bitmap_.inked);
   }
 
-  void premultiplyRow() {
-    for (SDL_Color& color : row_) {
+  static void premultiply(Row row) {
+    for (SDL_Color& color : row) {
       if (!isOpaque(color)) color = isInked(color) ? premultiplied(color) : SDL_Color{};
     }
   }
@@ -89,6 +92,7 @@ class Cutter {
 
   Bitmap bitmap_;
   Alpha alpha_;
+  SDL_Rect wanted_;
   std::vector<SDL_Color> row_;
   std::vector<SDL_Color> pixels_;  // of the band in the making
   int lastSeeThroughRow_ = -1;
@@ -101,18 +105,24 @@ SDL_Color premultiplied(SDL_Color color) {
   return {faded(color.r), faded(color.g), faded(color.b), color.a};
 }
 
-std::optional<Bitmap> Bitmap::ofFile(const std::string& path, Alpha alpha) {
-  PngRows file(path);
-  if (!file.open()) return ofSurface(Surface(IMG_Load(path.c_str())), alpha);
-  return Cutter(file.width(), file.height(), alpha).cut([&](Row row) { return file.read(row); });
+SDL_Rect intersection(const SDL_Rect& one, const SDL_Rect& other) {
+  SDL_Rect shared{};
+  SDL_IntersectRect(&one, &other, &shared);
+  return shared;
 }
 
-std::optional<Bitmap> Bitmap::ofSurface(const Surface& surface, Alpha alpha) {
+std::optional<Bitmap> Bitmap::ofFile(const std::string& path, Alpha alpha, const SDL_Rect& wanted) {
+  PngRows file(path);
+  if (!file.open()) return ofSurface(Surface(IMG_Load(path.c_str())), alpha, wanted);
+  return Cutter(file.width(), file.height(), alpha, wanted).cut([&](Row row) { return file.read(row); });
+}
+
+std::optional<Bitmap> Bitmap::ofSurface(const Surface& surface, Alpha alpha, const SDL_Rect& wanted) {
   if (!surface) return std::nullopt;
   const Surface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return std::nullopt;
   const auto* next = static_cast<const char*>(rgba->pixels);
-  return Cutter(rgba->w, rgba->h, alpha).cut([&](Row row) {
+  return Cutter(rgba->w, rgba->h, alpha, wanted).cut([&](Row row) {
     std::memcpy(row.data(), next, row.size_bytes());
     next += rgba->pitch;
     return true;

@@ -15,6 +15,8 @@ enum class Alpha { kStraight, kPremultiplied };
 
 SDL_Color premultiplied(SDL_Color color);
 
+SDL_Rect intersection(const SDL_Rect& one, const SDL_Rect& other);
+
 // A decoded picture, in pixels from its top-left corner. Making one touches nothing shared, so any thread
 // may.
 //
@@ -28,9 +30,9 @@ struct Bitmap {
     bool opaque;
   };
 
-  // Nothing if it cannot be read.
-  static std::optional<Bitmap> ofFile(const std::string& path, Alpha alpha);
-  static std::optional<Bitmap> ofSurface(const Surface& surface, Alpha alpha);
+  // Nothing if it cannot be read. What lies outside the wanted part is left out.
+  static std::optional<Bitmap> ofFile(const std::string& path, Alpha alpha, const SDL_Rect& wanted);
+  static std::optional<Bitmap> ofSurface(const Surface& surface, Alpha alpha, const SDL_Rect& wanted);
 
   int width;
   int height;

@@ -8,7 +8,7 @@
 namespace daycare::sdl {
 namespace {
 
-constexpr std::size_t kTextureBytes = 20U << 20U;
+constexpr std::size_t kTextureBytes = 16U << 20U;
 constexpr float kPixelsWorthCutting = 64 * 64;
 
 SDL_BlendMode premultipliedOver() {
@@ -51,6 +51,8 @@ Transform toUnitSquare(const Rect& box) {
   return {.a = 1 / width, .d = 1 / height, .tx = -box.left() / width, .ty = -box.bottom() / height};
 }
 
+bool isUpright(const Transform& t) { return t.b == 0 && t.c == 0 && t.a != 0 && t.d != 0; }
+
 Transform inverseOfUpright(const Transform& upright) {
   return {
       .a = 1 / upright.a, .d = 1 / upright.d, .tx = -upright.tx / upright.a, .ty = -upright.ty / upright.d};
@@ -61,11 +63,30 @@ SDL_Color tinted(SDL_Color color, SDL_Color tint) {
   return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
 }
 
+// Backdrops are made for screens of every shape, so nearly half of one is never seen on this screen.
+SDL_Rect neededPart(const DrawList& frame, const DrawList::Batch& batch) {
+  constexpr int kRim = 2;  // for the filter
+  const Size size = batch.picture->size;
+  const DrawList::Quad& quad = frame.quads()[batch.first];
+  const Rect part = partInPixels(quad, size);
+  const bool large = size.width >= frame.visible().width && size.height >= frame.visible().height;
+  if (!large || batch.count > 1 || part.empty()) return kWholePicture;
+  const Transform toWorld = placing(quad, part);
+  if (!isUpright(toWorld)) return kWholePicture;
+  const Rect seen = inverseOfUpright(toWorld).apply(Rect{{}, frame.visible()}).intersection(part);
+  if (seen.empty()) return kWholePicture;
+  const auto whole = [](float edge) { return static_cast<int>(edge); };
+  return intersection(kWholePicture,
+                      {whole(seen.left()) - kRim, whole(seen.bottom()) - kRim,
+                       whole(seen.size.width) + 2 * kRim + 2, whole(seen.size.height) + 2 * kRim + 2});
+}
+
 bool hidesAllBehindIt(const DrawList& frame, const DrawList::Batch& batch) {
   const Rect screen{{}, frame.visible()};
   const Textures::Loaded* picture = batch.picture != nullptr ? Textures::of(*batch.picture) : nullptr;
   const DrawList::Quad& quad = frame.quads()[batch.first];
-  if (picture == nullptr || !picture->opaque || quad.opacity != 255 || batch.additive || batch.clip != screen)
+  if (picture == nullptr || !picture->opaque || quad.opacity != 255 || batch.additive ||
+      batch.clip != screen || !picture->holds(neededPart(frame, batch)))
     return false;
   const Rect part = partInPixels(quad, picture->size);
   const auto covered = [&](Point corner) { return part.contains(placing(quad, part).undo(corner)); };
@@ -137,7 +158,13 @@ void Renderer::draw(const DrawList& frame) {
   paint(frame);
 }
 
-std::size_t Renderer::load(const DrawList& frame) { return textures_.load(uncovered(frame)); }
+std::size_t Renderer::load(const DrawList& frame) {
+  std::vector<Textures::Need> needs;
+  for (const DrawList::Batch& batch : uncovered(frame)) {
+    if (batch.picture != nullptr) needs.push_back({batch.picture, neededPart(frame, batch)});
+  }
+  return textures_.load(needs);
+}
 
 void Renderer::paint(const DrawList& frame) {
   int width = 0;
@@ -162,14 +189,14 @@ void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& q
   const SDL_Rect clip = toPixels(batch.clip);
   if (SDL_RectEmpty(&clip) == SDL_TRUE) return;
   if (batch.picture == nullptr) return patches_.push_back({&batch, &quad, clip});
+  if (!batch.picture->texture) return;
 
   const Textures::Loaded& picture = *Textures::of(*batch.picture);
   const Rect part = partInPixels(quad, picture.size);
   if (part.empty()) return;
   const Transform toScreen = toPixels_ * placing(quad, part);
   const Rect box = toScreen.apply(part).intersection(toRect(clip));
-  const bool upright = toScreen.b == 0 && toScreen.c == 0;
-  if (!upright || box.size.width * box.size.height < kPixelsWorthCutting)
+  if (!isUpright(toScreen) || box.size.width * box.size.height < kPixelsWorthCutting)
     return patches_.push_back({&batch, &quad, clip, part});
 
   const Transform toPicture = inverseOfUpright(toScreen);

@@ -18,20 +18,15 @@ constexpr int kBytesPerPixel = sizeof(SDL_Color);
 constexpr std::size_t kMostOtherThreads = 3;
 constexpr std::size_t kBytesWorthAThread = 512U << 10U;
 
-std::size_t bytesOf(const Picture* picture) {
-  return static_cast<std::size_t>(picture->size.width * picture->size.height) * kBytesPerPixel;
+std::size_t bytesOf(const Textures::Need& need) {
+  const Size kept = toRect(need.part).intersection({{}, need.picture->size}).size;
+  return static_cast<std::size_t>(kept.width * kept.height) * kBytesPerPixel;
 }
 
-std::size_t bytesOf(const std::vector<const Picture*>& pictures) {
+std::size_t bytesOfAll(const std::vector<Textures::Need>& needs) {
   std::size_t sum = 0;
-  for (const Picture* picture : pictures) sum += bytesOf(picture);
+  for (const Textures::Need& need : needs) sum += bytesOf(need);
   return sum;
-}
-
-SDL_Rect intersection(const SDL_Rect& one, const SDL_Rect& other) {
-  SDL_Rect shared{};
-  SDL_IntersectRect(&one, &other, &shared);
-  return shared;
 }
 
 // A side that is a power of two would be one more way of drawing: see Renderer::warmUp.
@@ -94,22 +89,32 @@ const Textures::Loaded* Textures::of(const Picture& picture) {
   return picture.texture ? &Entry::of(picture).loaded : nullptr;
 }
 
-std::size_t Textures::load(std::span<const DrawList::Batch> frame) {
+bool Textures::Loaded::holds(const SDL_Rect& needed) const {
+  const SDL_Rect shared = intersection(part, needed);
+  return SDL_RectEquals(&shared, &needed) == SDL_TRUE;
+}
+
+std::size_t Textures::load(std::span<const Need> frame) {
   ++frame_;
-  std::vector<const Picture*> fresh;
-  for (const DrawList::Batch& batch : frame) {
-    if (batch.picture == nullptr) continue;
-    if (batch.picture->texture) {
-      Entry::of(*batch.picture).see();
-    } else if (std::ranges::find(fresh, batch.picture) == fresh.end()) {
-      fresh.push_back(batch.picture);
+  std::vector<Need> fresh;
+  for (const auto& [picture, part] : frame) {
+    if (picture->texture && !of(*picture)->holds(part)) {
+      roaming_.insert(picture->name);
+      picture->texture.reset();
+    }
+    if (picture->texture) {
+      Entry::of(*picture).see();
+    } else if (const auto twice = std::ranges::find(fresh, picture, &Need::picture); twice != fresh.end()) {
+      twice->part = kWholePicture;
+    } else {
+      fresh.push_back({picture, roaming_.contains(picture->name) ? kWholePicture : part});
     }
   }
   if (fresh.empty()) return 0;
 
-  makeRoom(bytesOf(fresh));
+  makeRoom(bytesOfAll(fresh));
   // The largest first, so that the small ones are decoded beside it and not after it.
-  std::ranges::sort(fresh, std::greater(), [](const Picture* picture) { return bytesOf(picture); });
+  std::ranges::sort(fresh, std::greater(), bytesOf);
   loadSideBySide(fresh);
   return fresh.size();
 }
@@ -126,20 +131,19 @@ void Textures::makeRoom(std::size_t wantedBytes) {
 }
 
 // Only this thread may upload. It does so with whatever is ready, while the others go on decoding.
-void Textures::loadSideBySide(const std::vector<const Picture*>& pictures) {
-  std::vector<std::promise<std::optional<Bitmap>>> bitmaps(pictures.size());
+void Textures::loadSideBySide(const std::vector<Need>& needs) {
+  std::vector<std::promise<std::optional<Bitmap>>> bitmaps(needs.size());
   std::atomic<std::size_t> next = 0;
   const auto decodeNext = [&] {
     const std::size_t i = next++;
-    if (i < pictures.size()) bitmaps[i].set_value(decode(*pictures[i]));
-    return i < pictures.size();
+    if (i < needs.size()) bitmaps[i].set_value(decode(needs[i]));
+    return i < needs.size();
   };
-  std::list<std::pair<const Picture*, std::future<std::optional<Bitmap>>>> awaited;
-  for (std::size_t i = 0; i < pictures.size(); ++i)
-    awaited.emplace_front(pictures[i], bitmaps[i].get_future());
+  std::list<std::pair<Need, std::future<std::optional<Bitmap>>>> awaited;
+  for (std::size_t i = 0; i < needs.size(); ++i) awaited.emplace_front(needs[i], bitmaps[i].get_future());
 
   std::vector<std::jthread> others(
-      std::min({kMostOtherThreads, pictures.size() - 1, bytesOf(pictures) / kBytesWorthAThread}));
+      std::min({kMostOtherThreads, needs.size() - 1, bytesOfAll(needs) / kBytesWorthAThread}));
   for (std::jthread& other : others) {
     other = std::jthread([&] {
       while (decodeNext()) {
@@ -151,22 +155,24 @@ void Textures::loadSideBySide(const std::vector<const Picture*>& pictures) {
     auto ready = std::ranges::find_if(awaited, isReady);
     if (ready == awaited.end() && decodeNext()) continue;
     if (ready == awaited.end()) ready = awaited.begin();
-    const Picture& picture = *ready->first;
+    const auto& [picture, part] = ready->first;
     std::optional<Bitmap> bitmap = ready->second.get();
-    if (!bitmap) report(picture);
-    picture.texture = std::make_unique<Entry>(*this, picture, bitmap ? upload(std::move(*bitmap)) : Loaded{});
+    if (!bitmap) report(*picture);
+    picture->texture = std::make_unique<Entry>(
+        *this, *picture, bitmap ? upload(std::move(*bitmap), part) : Loaded{kWholePicture});
     awaited.erase(ready);
   }
 }
 
-std::optional<Bitmap> Textures::decode(const Picture& picture) {
-  if (!picture.text) return Bitmap::ofFile(picture.path, alpha_);
+std::optional<Bitmap> Textures::decode(const Need& need) {
+  const Picture& picture = *need.picture;
+  if (!picture.text) return Bitmap::ofFile(picture.path, alpha_, need.part);
   const std::scoped_lock turn(oneTypesetter_);
-  return Bitmap::ofSurface(typesetter_.paint(*picture.text), alpha_);
+  return Bitmap::ofSurface(typesetter_.paint(*picture.text), alpha_, need.part);
 }
 
-Textures::Loaded Textures::upload(Bitmap bitmap) {
-  Loaded loaded{Size(bitmap.width, bitmap.height), bitmap.opaque, std::move(bitmap.silhouette)};
+Textures::Loaded Textures::upload(Bitmap bitmap, const SDL_Rect& part) {
+  Loaded loaded{part, Size(bitmap.width, bitmap.height), bitmap.opaque, std::move(bitmap.silhouette)};
   for (Bitmap::Band& band : bitmap.bands) {
     // Let go band by band, so that each texture can take the place of the band before it.
     const std::vector<SDL_Color> pixels = std::move(band.pixels);
@@ -178,14 +184,14 @@ Textures::Loaded Textures::upload(Bitmap bitmap) {
       loaded.pieces.push_back({nullptr, pixels.front(), toRect(shown), toRect(held), band.opaque});
       continue;
     }
-    const SDL_Color* corner = &pixels[(held.y - band.held.y) * bitmap.width + held.x];
+    const SDL_Color* corner = &pixels[(held.y - band.held.y) * band.held.w + held.x - band.held.x];
     const SDL_Rect padded{held.x, held.y, paddedSide(held.w), paddedSide(held.h)};
     SDL_Texture* texture =
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, padded.w, padded.h);
     if (texture == nullptr) continue;
     loaded.pieces.push_back(
         {decltype(Piece::texture)(texture), kUntinted, toRect(shown), toRect(padded), band.opaque});
-    fill(*texture, corner, bitmap.width, held.w, held.h);
+    fill(*texture, corner, band.held.w, held.w, held.h);
     loaded.bytes += kBytesPerPixel * padded.w * padded.h;
   }
   return loaded;

@@ -17,6 +17,8 @@ namespace daycare::sdl {
 
 inline Rect toRect(const SDL_Rect& rect) { return {{rect.x, rect.y}, {rect.w, rect.h}}; }
 
+inline constexpr SDL_Rect kWholePicture{0, 0, 1 << 14, 1 << 14};
+
 // Gives pictures their textures when they come into sight. Beyond its budget it takes them back from those
 // that have been out of sight longest. It must outlive every picture that it has loaded.
 class Textures {
@@ -30,19 +32,27 @@ class Textures {
     bool opaque;
   };
 
+  struct Need {
+    const Picture* picture;
+    SDL_Rect part;
+  };
+
   struct Loaded {
+    SDL_Rect part;  // that was needed; the rest is left out
     Size size;
     bool opaque = false;
     Silhouette silhouette;
     std::vector<Piece> pieces;  // none if the picture is clear or cannot be decoded
     std::size_t bytes = 0;
+
+    bool holds(const SDL_Rect& needed) const;
   };
 
   Textures(SDL_Renderer& renderer, Alpha alpha, Typesetter& typesetter, Trace& trace,
            std::size_t budgetBytes);
 
   // Makes the pictures of one frame ready to draw, and answers how many had to be decoded.
-  std::size_t load(std::span<const DrawList::Batch> frame);
+  std::size_t load(std::span<const Need> frame);
   // Nothing if the picture is not loaded.
   static const Loaded* of(const Picture& picture);
 
@@ -50,9 +60,9 @@ class Textures {
   class Entry;
 
   void makeRoom(std::size_t wantedBytes);
-  void loadSideBySide(const std::vector<const Picture*>& pictures);
-  std::optional<Bitmap> decode(const Picture& picture);
-  Loaded upload(Bitmap bitmap);
+  void loadSideBySide(const std::vector<Need>& needs);
+  std::optional<Bitmap> decode(const Need& need);
+  Loaded upload(Bitmap bitmap, const SDL_Rect& part);
   void report(const Picture& picture);
 
   SDL_Renderer& renderer_;
@@ -64,6 +74,7 @@ class Textures {
   std::size_t bytes_ = 0;
   long frame_ = 0;
   std::list<const Picture*> byLastSight_;  // the latest last
+  std::set<std::string> roaming_;          // seen to move, and so loaded whole
   std::set<std::string> reported_;
 };
 
