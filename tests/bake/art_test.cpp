@@ -10,6 +10,9 @@
 #include "bake/bake.h"
 #include "bake/files.h"
 
+// The font library keeps its configuration until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+
 namespace bake {
 namespace {
 

@@ -119,12 +119,15 @@ TEST_F(StoreTest, AKillAtAnyMomentLeavesOneWholeSave) {
         store.save();
       }
     }
+    // On a busy machine the saver may be slow to start, and a kill before its first save would prove nothing.
+    while (Store(file).getInt("plays") == before && waitpid(saver, nullptr, WNOHANG) == 0)
+      std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::microseconds(round * 170));
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
 
     const Store found(file);
-    ASSERT_GE(found.getInt("plays"), before);
+    ASSERT_GT(found.getInt("plays"), before);
     ASSERT_EQ(found.getInt("plays_before"), found.getInt("plays") - 1);
   }
   EXPECT_GT(Store(file).getInt("plays"), 1);
