@@ -42,6 +42,12 @@ PictureRef PictureCache::get(const std::string& name) {
   return known;
 }
 
+PictureRef PictureCache::miniature(const std::string& name) {
+  const PictureRef whole = get(name);
+  return std::make_shared<Picture>(
+      Picture{.name = name, .path = whole->path, .size = whole->size, .coarseness = 3});
+}
+
 void PictureCache::purge() {
   std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

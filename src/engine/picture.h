@@ -39,6 +39,7 @@ struct Picture {
   std::string path;
   Size size;
   std::optional<Text> text;
+  int coarseness = 1;  // so many pixels each way are averaged into one when it is decoded
   mutable std::unique_ptr<Texture> texture;
 };
 
@@ -50,6 +51,8 @@ class PictureCache {
 
   // A file that is missing or is no PNG is reported, and gives a picture without size.
   PictureRef get(const std::string& name);
+  // The same picture, for showing at a third of its size or less without jagged edges.
+  PictureRef miniature(const std::string& name);
   // Lets go of every picture that no node holds.
   void purge();
 

@@ -59,11 +59,10 @@ struct Figures {
   double open = 0;
 };
 
-// Answers the worst of each column.
-Figures printRows(const std::deque<Row>& rows, const Floors& floors) {
+// Answers the worst of each column, or the worst so far if that is worse.
+Figures printRows(const std::deque<Row>& rows, const Floors& floors, Figures worst = {}) {
   std::printf("%-20s%7s%8s%7s%7s%7s   %s\n", "", "frames", "painted", "frame", "logic", "open",
               "longest frame");
-  Figures worst;
   for (const Row& row : rows) {
     const Figures own{row.percentile99() / floors.frame(), row.meanLogic() / floors.frame(),
                       row.longest() / floors.backdrop()};
@@ -123,8 +122,7 @@ void run(int oneIn) {
       "Every frame is ticked, listed and loaded. Painted are all that decode a picture or have a slow\n"
       "tick, and one in %d of the rest, which counts %d times.\n\n",
       oneIn, oneIn);
-  const Figures worst = printRows(activities, floors);
-  printRows(closeUps, floors);
+  const Figures worst = printRows(closeUps, floors, printRows(activities, floors));
   std::printf("Ticking and listing %d animated sprites: %.3f of a bare frame.\n", kCrowd,
               crowd / floors.frame());
   printLaunch(launch);

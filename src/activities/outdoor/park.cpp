@@ -21,7 +21,7 @@ constexpr std::array<Prop, 6> kProps{{
 }};
 
 void showInMiniature(Sprite& layer, const std::string& file, Point at, double scale) {
-  layer.setPicture(file);
+  layer.setPicture(director().pictures().miniature(file));
   layer.arrange(at, {.scale = scale});
 }
 

@@ -25,6 +25,24 @@ bool allAlike(const std::vector<SDL_Color>& pixels) {
   return std::memcmp(pixels.data(), pixels.data() + 1, (pixels.size() - 1) * sizeof(SDL_Color)) == 0;
 }
 
+// Colours count by their alpha, or what is clear would darken the edges.
+struct Average {
+  void add(SDL_Color color) {
+    red += color.r * color.a;
+    green += color.g * color.a;
+    blue += color.b * color.a;
+    alpha += color.a;
+  }
+
+  SDL_Color of(int count) const {
+    if (alpha == 0) return {};
+    const auto share = [](int sum, int whole) { return static_cast<Uint8>(sum / whole); };
+    return {share(red, alpha), share(green, alpha), share(blue, alpha), share(alpha, count)};
+  }
+
+  int red = 0, green = 0, blue = 0, alpha = 0;
+};
+
 // Takes a picture's rows from the top, and makes a bitmap of them.
 class Cutter {
  public:
@@ -115,6 +133,26 @@ std::optional<Bitmap> Bitmap::ofFile(const std::string& path, Alpha alpha, const
   PngRows file(path);
   if (!file.open()) return ofSurface(Surface(IMG_Load(path.c_str())), alpha, wanted);
   return Cutter(file.width(), file.height(), alpha, wanted).cut([&](Row row) { return file.read(row); });
+}
+
+std::optional<Bitmap> Bitmap::miniature(const std::string& path, Alpha alpha, int side) {
+  PngRows file(path);
+  if (!file.open() || std::min(file.width(), file.height()) < side) return ofFile(path, alpha, kWholePicture);
+  const int width = file.width();
+  std::vector<SDL_Color> rows(static_cast<std::size_t>(width) * side);
+  return Cutter(width / side, file.height() / side, alpha, kWholePicture).cut([&](Row small) {
+    for (int y = 0; y < side; ++y) {
+      if (!file.read(Row(rows).subspan(y * width, width))) return false;
+    }
+    for (int column = 0; column < std::ssize(small); ++column) {
+      Average average;
+      for (int y = 0; y < side; ++y) {
+        for (const SDL_Color color : Row(rows).subspan(y * width + column * side, side)) average.add(color);
+      }
+      small[column] = average.of(side * side);
+    }
+    return true;
+  });
 }
 
 std::optional<Bitmap> Bitmap::ofSurface(const Surface& surface, Alpha alpha, const SDL_Rect& wanted) {

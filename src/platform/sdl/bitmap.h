@@ -15,6 +15,8 @@ enum class Alpha { kStraight, kPremultiplied };
 
 SDL_Color premultiplied(SDL_Color color);
 
+inline constexpr SDL_Rect kWholePicture{0, 0, 1 << 14, 1 << 14};
+
 SDL_Rect intersection(const SDL_Rect& one, const SDL_Rect& other);
 
 // A decoded picture, in pixels from its top-left corner. Making one touches nothing shared, so any thread
@@ -32,6 +34,8 @@ struct Bitmap {
 
   // Nothing if it cannot be read. What lies outside the wanted part is left out.
   static std::optional<Bitmap> ofFile(const std::string& path, Alpha alpha, const SDL_Rect& wanted);
+  // With each square of so many pixels a side averaged into one.
+  static std::optional<Bitmap> miniature(const std::string& path, Alpha alpha, int side);
   static std::optional<Bitmap> ofSurface(const Surface& surface, Alpha alpha, const SDL_Rect& wanted);
 
   int width;

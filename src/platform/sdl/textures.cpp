@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 
 constexpr SDL_Color kUntinted{255, 255, 255, 255};
 constexpr int kBytesPerPixel = sizeof(SDL_Color);
-constexpr std::size_t kMostOtherThreads = 3;
+constexpr std::size_t kMostOtherThreads = 5;
 constexpr std::size_t kBytesWorthAThread = 512U << 10U;
 
 std::size_t bytesOf(const Textures::Need& need) {
@@ -166,6 +166,7 @@ void Textures::loadSideBySide(const std::vector<Need>& needs) {
 
 std::optional<Bitmap> Textures::decode(const Need& need) {
   const Picture& picture = *need.picture;
+  if (picture.coarseness > 1) return Bitmap::miniature(picture.path, alpha_, picture.coarseness);
   if (!picture.text) return Bitmap::ofFile(picture.path, alpha_, need.part);
   const std::scoped_lock turn(oneTypesetter_);
   return Bitmap::ofSurface(typesetter_.paint(*picture.text), alpha_, need.part);

@@ -17,8 +17,6 @@ namespace daycare::sdl {
 
 inline Rect toRect(const SDL_Rect& rect) { return {{rect.x, rect.y}, {rect.w, rect.h}}; }
 
-inline constexpr SDL_Rect kWholePicture{0, 0, 1 << 14, 1 << 14};
-
 // Gives pictures their textures when they come into sight. Beyond its budget it takes them back from those
 // that have been out of sight longest. It must outlive every picture that it has loaded.
 class Textures {
