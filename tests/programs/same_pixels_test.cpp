@@ -45,7 +45,26 @@ class PlainPainter {
     for (SDL_Color& color : std::span(static_cast<SDL_Color*>(rgba->pixels), rgba->w * rgba->h)) {
       if (color.a != 255) color = premultiplied(color);
     }
-    return SDL_CreateTextureFromSurface(pen_.get(), rgba.get());
+    return SDL_CreateTextureFromSurface(pen_.get(), averaged(*rgba, picture.coarseness).get());
+  }
+
+  static Surface averaged(const SDL_Surface& rgba, int side) {
+    Surface small(
+        SDL_CreateRGBSurfaceWithFormat(0, rgba.w / side, rgba.h / side, 32, SDL_PIXELFORMAT_RGBA32));
+    const auto value = [](const SDL_Surface& in, int x, int y, int channel) -> Uint8& {
+      return static_cast<Uint8*>(in.pixels)[y * in.pitch + 4 * x + channel];
+    };
+    for (int y = 0; y < small->h; ++y) {
+      for (int x = 0; x < small->w; ++x) {
+        for (int channel = 0; channel < 4; ++channel) {
+          int sum = 0;
+          for (int i = 0; i < side * side; ++i)
+            sum += value(rgba, x * side + i % side, y * side + i / side, channel);
+          value(*small, x, y, channel) = static_cast<Uint8>(sum / (side * side));
+        }
+      }
+    }
+    return small;
   }
 
   void prepare(SDL_Texture* texture, bool additive, const Rect& clip) {
