@@ -9,6 +9,7 @@
 #include "bake/art/placeholders.h"
 #include "bake/bake.h"
 #include "bake/files.h"
+#include "fixtures/scratch_folder.h"
 
 // The font library keeps its configuration until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
@@ -47,7 +48,6 @@ std::string square(const std::string& name, const std::string& paint) {
 class ArtTest : public testing::Test {
  protected:
   ArtTest() { sheet("library.svg", kLibrary); }
-  ~ArtTest() override { fs::remove_all(root_); }
 
   void write(const fs::path& file, const std::string& text) const {
     fs::create_directories((assets_ / file).parent_path());
@@ -69,7 +69,8 @@ class ArtTest : public testing::Test {
                   x];
   }
 
-  const fs::path root_ = mkdtemp((fs::temp_directory_path() / "bake-XXXXXX").string().data());
+  const daycare::ScratchFolder scratch_;
+  const fs::path root_ = scratch_.path();
   fs::path assets_ = root_ / "assets";
   fs::path output_ = root_ / "baked";
 };
