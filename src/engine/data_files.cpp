@@ -153,6 +153,14 @@ std::error_code writeSafely(const std::string& file, std::string_view contents, 
   return syncFolder(system, folder);
 }
 
+std::error_code writeInPlace(const std::string& file, std::string_view contents) {
+  FileSystem& system = FileSystem::real();
+  Descriptor descriptor(system, system.open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!descriptor.isOpen()) return lastError();
+  if (const std::error_code error = writeAll(system, descriptor.get(), contents)) return error;
+  return closeNow(system, descriptor);
+}
+
 void clearLeftDrafts(const std::string& file) {
   const std::filesystem::path path(file);
   const std::string prefix = draftPrefix(path.filename());

@@ -38,6 +38,10 @@ std::error_code readWithoutWaiting(const std::string& file, std::string& content
 std::error_code writeSafely(const std::string& file, std::string_view contents,
                             FileSystem& system = FileSystem::real());
 
+// Writes a file where it stands, as any program does, so that it may be a pipe or a device too. Every
+// failure counts, a full disk's included.
+std::error_code writeInPlace(const std::string& file, std::string_view contents);
+
 // Removes the drafts of `file` that saves which were cut short have left behind. A draft is held locked for
 // as long as it is written, so one that can be locked belongs to no running game.
 void clearLeftDrafts(const std::string& file);

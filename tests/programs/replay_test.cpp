@@ -78,8 +78,9 @@ TEST(Replay, RefusesBadCommandsAndOptionsWithStatusTwo) {
     EXPECT_EQ(outcome.status, 2) << complaint;
     EXPECT_THAT(outcome.errors, HasSubstr(complaint));
   };
-  for (const std::string command : {"jump", "wait", "wait -1", "wait nan", "wait 1e999", "down 1",
-                                    "move 1 2x", "up 3", "shot", "shot no/such/folder.png"}) {
+  for (const std::string command :
+       {"jump", "wait", "wait -1", "wait nan", "wait 1e999", "down 1", "move 1 2x", "up 3", "shot",
+        "shot no/such/folder.png", "shot /dev/full"}) {
     SCOPED_TRACE(command);
     expectRefused(runIn(folder, "replay", "# one\nwait 0\n" + command + "\nsprites\n"), "line 3: ");
   }
