@@ -12,6 +12,7 @@ namespace daycare {
 namespace {
 
 using testing::HasSubstr;
+using namespace std::string_literals;
 
 // Xvfb keeps its screen in a file. A frame of the game has thousands of colours; a blank window has a
 // handful.
@@ -103,7 +104,8 @@ TEST(Window, WithoutADisplaySaysSoInOneLine) {
       runIn(folder, "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 daycare --data data");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.errors, testing::MatchesRegex("[^\n]*no display[^\n]*--tour\n"));
-  EXPECT_EQ(runIn(folder, "daycare --size big").status, 2);
+  for (const char* bad : {"--size big", "--data ''"})
+    EXPECT_EQ(runIn(folder, "daycare "s + bad).status, 2) << bad;
 }
 
 }  // namespace
