@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/director.h"
+#include "engine/names.h"
 #include "engine/trace.h"
 
 namespace daycare {
@@ -13,13 +14,13 @@ Audio::Audio(std::string folder, SoundDevice& device, Trace& trace)
 
 SoundId Audio::playEffect(const std::string& file, Play play) {
   const SoundId id = ++lastId_;
-  const bool started = device_.playEffect(id, folder_ + "/" + file, play);
+  const bool started = device_.playEffect(id, pathInFolder(folder_, file), play);
   trace_.record(started ? Trace::Kind::kSound : Trace::Kind::kMissing, file);
   if (started && play == Play::kLooping) looping_.push_back(id);
   return id;
 }
 
-void Audio::preloadEffect(const std::string& file) { device_.preloadEffect(folder_ + "/" + file); }
+void Audio::preloadEffect(const std::string& file) { device_.preloadEffect(pathInFolder(folder_, file)); }
 
 void Audio::stopEffect(SoundId id) {
   std::erase(looping_, id);
@@ -36,7 +37,7 @@ void Audio::stopAllEffects() {
 }
 
 void Audio::playMusic(const std::string& file, Play play) {
-  const bool started = device_.playMusic(folder_ + "/" + file, play);
+  const bool started = device_.playMusic(pathInFolder(folder_, file), play);
   trace_.record(started ? Trace::Kind::kMusic : Trace::Kind::kMissing, file);
 }
 

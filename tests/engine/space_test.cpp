@@ -129,6 +129,25 @@ TEST_F(Files, ThatAreMissingOrGarbageAreReportedAndDoNothing) {
   EXPECT_TRUE(speaker.loopingEffects().empty());
 }
 
+TEST_F(Files, ANameInADataFileCannotLeadOutOfTheAssetFolder) {
+  const ScratchFolder elsewhere;
+  elsewhere.write("spark.png", contentsOf(assets / picture("spark.png", 8, 8)));
+  const std::string climbing =
+      "../" + std::filesystem::path(elsewhere.path()).filename().string() + "/spark.png";
+  const auto particlesOf = [&](const std::string& pictureName) {
+    assets.write("sparks.plist",
+                 "<plist><dict><key>picture</key><string>" + pictureName +
+                     "</string><key>count</key><integer>3</integer><key>life</key><real>1</real>"
+                     "</dict></plist>");
+    scene().addParticles("sparks.plist").restart();
+  };
+  const std::string outside[] = {climbing, elsewhere / "spark.png", "sub/../" + climbing,
+                                 "../../../../../etc/passwd"};
+  for (const std::string& name : outside) particlesOf(name);
+  particlesOf("sub/../spark.png");
+  EXPECT_THAT(missing, testing::ElementsAreArray(outside));
+}
+
 TEST_F(Files, EmptyingTheCacheSparesWhatIsShownOrAboutToBe) {
   const std::weak_ptr unused = game.pictures().get(picture("unused.png", 1, 1));
   Sprite& sprite = scene().addSprite(picture("shown.png", 2, 2), {50, 50});
