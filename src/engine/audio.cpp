@@ -1,6 +1,7 @@
 #include "engine/audio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/director.h"
@@ -8,6 +9,13 @@
 #include "engine/trace.h"
 
 namespace daycare {
+
+namespace {
+
+// A volume that is not a number is silence.
+double audible(double volume) { return std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0); }
+
+}  // namespace
 
 Audio::Audio(std::string folder, SoundDevice& device, Trace& trace)
     : folder_(std::move(folder)), device_(device), trace_(trace) {}
@@ -42,12 +50,12 @@ void Audio::playMusic(const std::string& file, Play play) {
 }
 
 void Audio::setMusicVolume(double volume) {
-  musicVolume_ = std::clamp(volume, 0.0, 1.0);
+  musicVolume_ = audible(volume);
   device_.setVolumes(musicVolume_, effectsVolume_);
 }
 
 void Audio::setEffectsVolume(double volume) {
-  effectsVolume_ = std::clamp(volume, 0.0, 1.0);
+  effectsVolume_ = audible(volume);
   device_.setVolumes(musicVolume_, effectsVolume_);
 }
 

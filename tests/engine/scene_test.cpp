@@ -91,6 +91,18 @@ TEST_F(Scenes, LoopingEffectsStopByIdOrWithTheirSceneButMusicPlaysOn) {
   EXPECT_EQ(speaker.music(), shower);
 }
 
+TEST_F(Scenes, VolumesAreKeptFromSilenceToFull) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const std::pair<double, double> cases[] = {{0.3, 0.3}, {0, 0},         {1, 1},          {1.5, 1},
+                                             {-0.2, 0},  {kInfinity, 1}, {-kInfinity, 0}, {NAN, 0}};
+  for (const auto& [asked, heard] : cases) {
+    audio().setMusicVolume(asked);
+    audio().setEffectsVolume(1 - asked);
+    EXPECT_EQ(speaker.musicVolume(), heard) << asked;
+    EXPECT_EQ(speaker.effectsVolume(), std::isnan(asked) ? 0 : std::clamp(1 - asked, 0.0, 1.0)) << asked;
+  }
+}
+
 TEST_F(Scenes, ProgressIsSavedAfterTheTickThatFlushesAndOnGoingToTheBackground) {
   const auto saved = [&] { return Store(assets / "progress.toml").getInt("plays"); };
   store.setInt("plays", 1);
