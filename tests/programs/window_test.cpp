@@ -40,6 +40,29 @@ TEST(Window, DrawsWithoutASoundDeviceAndEndsOnEscapeAlone) {
   EXPECT_THAT(contentsOf(folder / "data/progress.toml"), HasSubstr("isMusicOn = true"));
 }
 
+// Whatever size was asked for, a full-screen window takes the whole display, of whatever shape.
+constexpr char kFullscreenGeometry[] = R"sh(
+  set -e
+  export LSAN_OPTIONS=detect_leaks=0
+  SDL_AUDIODRIVER=none timeout 120 daycare --fullscreen --size 320x568 --data data &
+  game=$!
+  trap 'kill $game 2>/dev/null || true' EXIT
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Day Care$')
+  until [ "$(od -An -v -tx4 -w4 Xvfb_screen0 | sort -u | wc -l)" -gt 1000 ]; do kill -0 $game; sleep 0.1; done
+  xdotool getwindowgeometry --shell $window
+  xdotool windowfocus --sync $window key Escape
+  wait $game
+)sh";
+
+TEST(Window, FullscreenFillsTheDisplay) {
+  const ScratchFolder folder;
+  folder.write("play.sh", kFullscreenGeometry);
+  const Outcome outcome = runIn(folder, "xvfb-run -a -s '-screen 0 600x640x24 -fbdir .' sh play.sh");
+  std::filesystem::remove(folder / "Xvfb_screen0");
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_THAT(outcome.out, HasSubstr("WIDTH=600\nHEIGHT=640\n"));
+}
+
 // The same game is played without a window too. That twin says where things are and what they look like, so
 // the test waits for what the screen shows, however slow the machine.
 class MouseTest : public testing::Test {
