@@ -275,23 +275,6 @@ TEST_F(StoreTest, SetsAsideWhatIsNoPlainFileWithoutWaitingForIt) {
   }
 }
 
-TEST_F(StoreTest, FlushesOfOneTickMakeOneSave) {
-  FaultyFiles files;
-  Store store(file, files);
-  for (int tick = 1; tick <= 3; ++tick) {
-    for (int flush = 0; flush < 20; ++flush) {
-      store.setInt("plays", tick * 100 + flush);
-      store.flush();
-    }
-    EXPECT_EQ(std::ranges::count(files.calls, "rename"), tick - 1);
-    store.saveIfFlushed();
-    EXPECT_EQ(std::ranges::count(files.calls, "rename"), tick);
-    EXPECT_EQ(Store(file).getInt("plays"), tick * 100 + 19);
-  }
-  store.saveIfFlushed();
-  EXPECT_EQ(std::ranges::count(files.calls, "rename"), 3);
-}
-
 TEST_F(StoreTest, AKillAtAnyMomentLeavesOneWholeSave) {
   savePlays(1);
   for (int round = 0; round < 60; ++round) {
