@@ -67,9 +67,13 @@ std::error_code writeAll(FileSystem& system, int descriptor, std::string_view re
 // left by a killed save, and removed it: then it is made again.
 std::error_code openDraft(FileSystem& system, const std::string& draft, Descriptor& opened) {
   for (int attempt = 0; attempt < 2; ++attempt) {
-    Descriptor descriptor(system, system.open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // Never through a link, nor waiting on a pipe.
+    Descriptor descriptor(
+        system,
+        system.open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
     if (!descriptor.isOpen()) return lastError();
-    if (flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0) return lastError();
+    // Where the file system keeps no locks the draft goes unguarded, and no other game can clear it either.
+    if (flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return lastError();
     struct stat facts {};
     if (fstat(descriptor.get(), &facts) != 0) return lastError();
     if (facts.st_nlink > 0) {
@@ -87,6 +91,25 @@ std::error_code syncFolder(FileSystem& system, const std::filesystem::path& fold
   if (!descriptor.isOpen()) return lastError();
   if (system.fsync(descriptor.get()) != 0) return lastError();
   return closeNow(system, descriptor);
+}
+
+// Whatever is not a plain file is none of ours. A plain one is left over once nobody holds its lock, and only
+// the very file that was found unlocked is removed.
+void clearIfLeft(const std::string& draft) {
+  struct stat named {};
+  if (lstat(draft.c_str(), &named) != 0) return;
+  if (!isPlainFile(named)) {
+    unlink(draft.c_str());
+    return;
+  }
+  Descriptor descriptor(FileSystem::real(),
+                        ::open(draft.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  struct stat locked {};
+  if (!descriptor.isOpen() || flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0 ||
+      fstat(descriptor.get(), &locked) != 0 || lstat(draft.c_str(), &named) != 0 ||
+      locked.st_ino != named.st_ino || locked.st_dev != named.st_dev)
+    return;
+  unlink(draft.c_str());
 }
 
 }  // namespace
@@ -164,24 +187,17 @@ std::error_code writeInPlace(const std::string& file, std::string_view contents)
 void clearLeftDrafts(const std::string& file) {
   const std::filesystem::path path(file);
   const std::string prefix = draftPrefix(path.filename());
-  std::error_code error;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), error)) {
-    const std::string name = entry.path().filename();
+  const auto isDraft = [&](const std::string& name) {
     const std::string_view number = std::string_view(name).substr(std::min(prefix.size(), name.size()));
-    if (!name.starts_with(prefix) || number.empty() || number.find_first_not_of("0123456789") != number.npos)
-      continue;
-    const std::string draft = entry.path();
-    Descriptor descriptor(FileSystem::real(),
-                          ::open(draft.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    struct stat opened {
-    }, named{};
-    // Only while it is locked, and only the very file that was locked.
-    if (!descriptor.isOpen() || flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0 ||
-        fstat(descriptor.get(), &opened) != 0 || !isPlainFile(opened) || lstat(draft.c_str(), &named) != 0 ||
-        opened.st_ino != named.st_ino || opened.st_dev != named.st_dev)
-      continue;
-    unlink(draft.c_str());
+    return name.starts_with(prefix) && !number.empty() &&
+           number.find_first_not_of("0123456789") == number.npos;
+  };
+  std::error_code error;
+  const std::filesystem::directory_iterator end;
+  for (auto entry =
+           std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), error);
+       !error && entry != end; entry.increment(error)) {
+    if (isDraft(entry->path().filename())) clearIfLeft(entry->path());
   }
 }
 

@@ -229,6 +229,8 @@ TEST_F(StoreTest, ClearsTheDraftsThatNoRunningSaveHolds) {
   for (const std::string& name : {"progress.toml.new-1"s, "progress.toml.new-99999999"s,
                                   "progress.toml.new-" + std::to_string(getpid())})
     folder.write(name, "plays = 5");
+  fs::create_symlink(file, folder / "progress.toml.new-8");  // no draft of a game is a link or a pipe
+  ASSERT_EQ(mkfifo((folder / "progress.toml.new-9").c_str(), 0600), 0);
   const std::string held = folder.write("progress.toml.new-4", "plays = 6");
   const int holder = open(held.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
