@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "engine/names.h"
 #include "engine/trace.h"
 
 namespace daycare {
@@ -35,7 +36,7 @@ PictureCache::PictureCache(std::string folder, Trace& trace) : folder_(std::move
 PictureRef PictureCache::get(const std::string& name) {
   PictureRef& known = pictures_[name];
   if (!known) {
-    const std::string path = folder_ + "/" + name;
+    const std::string path = pathInFolder(folder_, name);
     known = std::make_shared<Picture>(Picture{.name = name, .path = path, .size = pngSize(path)});
     if (known->size == Size{}) trace_.record(Trace::Kind::kMissing, name);
   }

@@ -46,6 +46,18 @@ TEST_F(Space, ALayerIsPlacedByItsCornerAndScalesAboutItsCentre) {
   EXPECT_THAT(layer.toWorld({}), IsAt(170, 304));
 }
 
+TEST_F(Space, EveryKindOfNodeStartsWithTagZero) {
+  const Node* nodes[] = {&scene(),
+                         &scene().add<Node>(),
+                         &scene().add<Layer>(Point{}),
+                         &scene().add<ColorLayer>(kWhite, 255),
+                         &plank(scene(), {10, 10}),
+                         &scene().add<Label>("Hello", TextStyle{}, Point{}),
+                         &scene().add<ScrollView>(ScrollView::Direction::kVertical, Size{10, 10}, Point{}),
+                         &scene().addParticles("none.plist")};
+  for (const Node* node : nodes) EXPECT_EQ(node->tag(), 0) << typeid(*node).name();
+}
+
 TEST_F(Space, NothingIsHitInOrUnderANodeAtScaleZero) {
   Sprite& parent = plank(scene(), {100, 100}, {.scale = 0});
   Sprite& child = plank(parent, {50, 10});
@@ -127,6 +139,45 @@ TEST_F(Files, ThatAreMissingOrGarbageAreReportedAndDoNothing) {
                                    "junk.mp3", "absent.mp3"));
   EXPECT_TRUE(game.listForDrawing().quads().empty());
   EXPECT_TRUE(speaker.loopingEffects().empty());
+}
+
+TEST_F(Files, ANameInADataFileCannotLeadOutOfTheAssetFolder) {
+  const ScratchFolder elsewhere;
+  elsewhere.write("spark.png", contentsOf(assets / picture("spark.png", 8, 8)));
+  const std::string climbing =
+      "../" + std::filesystem::path(elsewhere.path()).filename().string() + "/spark.png";
+  const auto particlesOf = [&](const std::string& pictureName) {
+    assets.write("sparks.plist",
+                 "<plist><dict><key>picture</key><string>" + pictureName +
+                     "</string><key>count</key><integer>3</integer><key>life</key><real>1</real>"
+                     "</dict></plist>");
+    scene().addParticles("sparks.plist").restart();
+  };
+  const std::string outside[] = {climbing, elsewhere / "spark.png", "sub/../" + climbing,
+                                 "../../../../../etc/passwd"};
+  for (const std::string& name : outside) particlesOf(name);
+  particlesOf("sub/../spark.png");
+  EXPECT_THAT(missing, testing::ElementsAreArray(outside));
+}
+
+// A picture's size comes from its header, so that a long list opens without decoding a single thumbnail:
+// these have nothing but a header.
+TEST_F(Files, TwoHundredThumbnailsOpenWithoutBeingDecoded) {
+  auto& list = scene().add<ScrollView>(ScrollView::Direction::kHorizontal, Size{640, 200}, Point{});
+  const auto sizeOf = [](int number) { return Size(20 + number % 100, 10 + number / 2); };
+  std::vector<Sprite*> thumbnails;
+  for (int number = 1; number <= 200; ++number) {
+    const Size size = sizeOf(number);
+    const std::string name = picture(numbered("Thumb_%d.png", number), static_cast<char>(size.width),
+                                     static_cast<char>(size.height));
+    thumbnails.push_back(&list.content().addSprite(name, {number * 120.0, 100}));
+  }
+  tick();
+  for (int number = 1; number <= 200; ++number) {
+    EXPECT_EQ(thumbnails[number - 1]->size(), sizeOf(number)) << number;
+    EXPECT_EQ(game.pictures().get(thumbnails[number - 1]->file())->texture, nullptr) << number;
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(Files, EmptyingTheCacheSparesWhatIsShownOrAboutToBe) {

@@ -1,6 +1,9 @@
+#include <png.h>
+
 #include "engine/scroll_view.h"
 #include "fixtures/bare_engine.h"
 #include "fixtures/screenshot.h"
+#include "platform/sdl/handles.h"
 
 namespace daycare {
 namespace {
@@ -77,12 +80,40 @@ TEST_F(Rendering, TextHasItsOutlineAndItsShadow) {
   EXPECT_THAT(missing, testing::IsEmpty());
 }
 
-TEST_F(Rendering, APictureWithoutAlphaIsReadToo) {
+// Three pixels of blue, interlaced, in 16 bits a channel.
+void writeDeepInterlacedBlue(const std::string& file) {
+  const sdl::Handle<std::FILE, std::fclose> out(std::fopen(file.c_str(), "wb"));
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, out.get());
+  png_set_IHDR(png, info, 3, 1, 16, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::array<png_byte, 3 * 6> row{};
+  for (std::size_t pixel = 0; pixel < 3; ++pixel) row[pixel * 6 + 4] = row[pixel * 6 + 5] = 255;
+  for (int pass = png_set_interlace_handling(png); pass > 0; --pass) png_write_row(png, row.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+}
+
+TEST_F(Rendering, APictureOfAnyKindIsReadToo) {
   const sdl::Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 24, SDL_PIXELFORMAT_RGB24));
   SDL_FillRect(rgb.get(), nullptr, SDL_MapRGB(rgb->format, 0, 0, 255));
   IMG_SavePNG(rgb.get(), (assets / "rgb.png").c_str());
-  scene().addSprite("rgb.png", {200, 200}, {.scale = 20});
-  EXPECT_EQ(shot().count(kBlue), 30 * 10);
+  const sdl::Surface indexed(SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 8, SDL_PIXELFORMAT_INDEX8));
+  constexpr SDL_Color kBlueEntry{0, 0, 255, 255};
+  SDL_SetPaletteColors(indexed->format->palette, &kBlueEntry, 0, 1);
+  SDL_FillRect(indexed.get(), nullptr, 0);
+  IMG_SavePNG(indexed.get(), (assets / "indexed.png").c_str());
+  writeDeepInterlacedBlue(assets / "interlaced.png");
+
+  for (const char* file : {"rgb.png", "indexed.png", "interlaced.png"}) {
+    Sprite& sprite = scene().addSprite(file, {200, 200}, {.scale = 20});
+    EXPECT_EQ(shot().count(kBlue), 30 * 10) << file;
+    sprite.remove();
+    tick();
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(Rendering, TexturesLongOutOfSightMakeRoomAndComeBack) {
@@ -109,13 +140,22 @@ TEST_F(Rendering, TexturesLongOutOfSightMakeRoomAndComeBack) {
   EXPECT_EQ(shot().at(160, 400), wall);
 }
 
-TEST_F(Rendering, ATruncatedPictureDrawsNothingAndIsReportedOnce) {
-  assets.write("cut.png", contentsOf(baked("AppIcon.png")).substr(0, 200));
-  scene().addSprite("cut.png", {200, 200});
+// Whatever the kind of picture, the library that reads it keeps quiet: the trace alone tells of it.
+TEST_F(Rendering, ADamagedPictureDrawsNothingAndIsReportedOnceAndQuietly) {
+  const sdl::Surface grey(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 24, SDL_PIXELFORMAT_RGB24));
+  SDL_FillRect(grey.get(), nullptr, SDL_MapRGB(grey->format, 90, 90, 90));
+  IMG_SavePNG(grey.get(), (assets / "grey.png").c_str());
+  const std::string damaged[] = {picture("header.png", 4, 4),
+                                 assets.write("cut.png", contentsOf(baked("AppIcon.png")).substr(0, 200)),
+                                 assets.write("cut-grey.png", contentsOf(assets / "grey.png").substr(0, 60))};
+  for (const std::string& name : damaged)
+    scene().addSprite(std::filesystem::path(name).filename(), {200, 200});
   EXPECT_THAT(missing, testing::IsEmpty());
+  testing::internal::CaptureStderr();
   shot();
   EXPECT_EQ(shot().count(kWhite), 320 * 568);
-  EXPECT_THAT(missing, testing::ElementsAre("cut.png"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_THAT(missing, testing::UnorderedElementsAre("header.png", "cut.png", "cut-grey.png"));
 }
 
 }  // namespace
