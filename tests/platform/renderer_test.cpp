@@ -1,6 +1,7 @@
 #include "engine/scroll_view.h"
 #include "fixtures/bare_engine.h"
 #include "fixtures/screenshot.h"
+#include "platform/sdl/textures.h"
 
 namespace daycare {
 namespace {
@@ -116,6 +117,86 @@ TEST_F(Rendering, ATruncatedPictureDrawsNothingAndIsReportedOnce) {
   shot();
   EXPECT_EQ(shot().count(kWhite), 320 * 568);
   EXPECT_THAT(missing, testing::ElementsAre("cut.png"));
+}
+
+// A screen of more pixels than the design takes the sharp set, in which every picture has twice the pixels.
+class SharpRendering : public BareEngine {
+ protected:
+  static constexpr double kPixelsPerUnit = 1080.0 / 640;
+
+  SharpRendering() : BareEngine({1080, 2340}) { scene().add<ColorLayer>(kWhite, 255); }
+
+  // How steeply the edges climb: the sum of the squares of the steps between neighbours over the sum of
+  // the steps. An edge that climbs in one pixel what a soft one climbs in two counts twice as steep.
+  template <typename Shade>
+  static double steepness(int width, int height, Shade shade) {
+    double squares = 0;
+    double steps = 0;
+    for (int y = 1; y < height; ++y) {
+      for (int x = 1; x < width; ++x) {
+        for (const double step : {shade(x, y) - shade(x - 1, y), shade(x, y) - shade(x, y - 1)}) {
+          squares += step * step;
+          steps += std::abs(step);
+        }
+      }
+    }
+    return squares / steps;
+  }
+
+  static double shade(Color color) { return (color.r + color.g + color.b) / 3.0; }
+
+  // As it looks on a white screen of one pixel a unit.
+  static double steepnessOfFile(const std::string& file) {
+    const sdl::Surface read(IMG_Load(file.c_str()));
+    const sdl::Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const auto* pixels = static_cast<const SDL_Color*>(rgba->pixels);
+    return steepness(rgba->w, rgba->h, [&](int x, int y) {
+      const SDL_Color pixel = pixels[y * rgba->w + x];
+      const double over = pixel.a / 255.0;
+      return shade({pixel.r, pixel.g, pixel.b}) * over + 255 * (1 - over);
+    });
+  }
+
+  static double steepnessIn(const Screenshot& frame, const Rect& box) {
+    const Rect pixels = Transform{.a = kPixelsPerUnit, .d = kPixelsPerUnit}.apply(box);
+    return steepness(
+        static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height), [&](int x, int y) {
+          return shade(frame.at(static_cast<int>(pixels.left()) + x, static_cast<int>(pixels.bottom()) + y));
+        });
+  }
+
+  Screenshot shot() {
+    game.draw();
+    graphics.savePng(assets / "shot.png");
+    return Screenshot(assets / "shot.png");
+  }
+};
+
+TEST_F(SharpRendering, OutlinesAreAsCrispAsOnAScreenOfTheDesignsSize) {
+  assets.write("Sharp.png", contentsOf(baked("BabyFace_1.png")));
+  assets.write("Sharp@2x.png", contentsOf(baked("BabyFace_1@2x.png")));
+  assets.write("Soft.png", contentsOf(baked("BabyFace_1.png")));  // a finished picture with no twin
+  const Sprite& sharp = scene().addSprite("Sharp.png", {320, 900});
+  const Sprite& soft = scene().addSprite("Soft.png", {320, 400});
+  ASSERT_EQ(sharp.size(), Size(364, 324));
+  ASSERT_EQ(soft.size(), sharp.size());
+
+  // Shrinking the twin a little blurs it a little: it keeps some 80 % of the steepness, the plain picture
+  // stretched less than half.
+  const Screenshot frame = shot();
+  const double crisp = steepnessOfFile(baked("BabyFace_1.png"));
+  EXPECT_GT(steepnessIn(frame, sharp.box()), 0.75 * crisp);
+  EXPECT_LT(steepnessIn(frame, soft.box()), 0.6 * crisp) << "the measure cannot tell a stretched picture";
+}
+
+TEST_F(SharpRendering, TextIsPaintedAtTwiceItsSize) {
+  const TextStyle style{borrow("BRITANIC.TTF"), 60, kRed, 4, kBlue, Point{4, -4}, 1};
+  const Label& label = scene().add<Label>("Day", style, Point{320, 568});
+  shot();
+  const Picture& painted = *game.listForDrawing().batches().back().picture;
+  ASSERT_NE(sdl::Textures::of(painted), nullptr);
+  EXPECT_NEAR(sdl::Textures::of(painted)->size.width, 2 * label.size().width, 4);
+  EXPECT_NEAR(sdl::Textures::of(painted)->size.height, 2 * label.size().height, 4);
 }
 
 }  // namespace
