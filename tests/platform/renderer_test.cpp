@@ -10,10 +10,9 @@ constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
 
-// At half the design size, so that a point is at half its numbers.
-class Rendering : public BareEngine {
+class RenderingAt : public BareEngine {
  protected:
-  Rendering() : BareEngine({320, 568}) { scene().add<ColorLayer>(kWhite, 255); }
+  explicit RenderingAt(Size window) : BareEngine(window) { scene().add<ColorLayer>(kWhite, 255); }
 
   // Four pixels, row by row from the top.
   std::string paint(const std::string& name, std::array<SDL_Color, 4> pixels) const {
@@ -32,6 +31,40 @@ class Rendering : public BareEngine {
     graphics.savePng(assets / "shot.png");
     return Screenshot(assets / "shot.png");
   }
+
+  // The files are "%d.png", or their twins "%d@2x.png", all with the same backdrop.
+  void showBackdropsInTurn(const std::string& files, const std::string& backdrop) {
+    constexpr int kBackdrops = 8;  // more than the budget holds
+    const Sprite& small = scene().addSprite(quarters(), {200, 200}, {.z = 1, .scale = 100});
+    Sprite& behind = scene().addSprite("", {320, 568});
+    const auto show = [&](int number) {
+      behind.setPicture(numbered("%d.png", number));
+      game.draw();
+    };
+    const auto textureOf = [&](const std::string& file) { return game.pictures().get(file)->texture.get(); };
+    const auto wall = [&] {
+      const Screenshot frame = shot();
+      return frame.at(static_cast<int>(frame.size().width / 2), static_cast<int>(frame.size().height * 0.7));
+    };
+
+    for (int number = 1; number <= kBackdrops; ++number) assets.write(numbered(files, number), backdrop);
+    show(1);
+    const Color first = wall();
+    for (int number = 2; number <= kBackdrops; ++number) {
+      show(number);
+      EXPECT_NE(textureOf(small.file()), nullptr);
+      EXPECT_NE(textureOf(numbered("%d.png", number - 1)), nullptr);
+    }
+    EXPECT_EQ(textureOf("1.png"), nullptr);
+    show(1);
+    EXPECT_EQ(wall(), first);
+  }
+};
+
+// At half the design size, so that a point is at half its numbers.
+class Rendering : public RenderingAt {
+ protected:
+  Rendering() : RenderingAt({320, 568}) {}
 };
 
 TEST_F(Rendering, APictureIsUprightAndCanBeFlippedTintedAndFaded) {
@@ -87,27 +120,7 @@ TEST_F(Rendering, APictureWithoutAlphaIsReadToo) {
 }
 
 TEST_F(Rendering, TexturesLongOutOfSightMakeRoomAndComeBack) {
-  constexpr int kBackdrops = 8;  // more than the budget holds
-  const std::string backdrop = contentsOf(baked("PottyViewBG.png"));
-  const Sprite& small = scene().addSprite(quarters(), {200, 200}, {.z = 1, .scale = 100});
-  Sprite& behind = scene().addSprite("", {320, 568});
-  const auto show = [&](int number) {
-    behind.setPicture(numbered("%d.png", number));
-    game.draw();
-  };
-  const auto textureOf = [&](const std::string& file) { return game.pictures().get(file)->texture.get(); };
-
-  for (int number = 1; number <= kBackdrops; ++number) assets.write(numbered("%d.png", number), backdrop);
-  show(1);
-  const Color wall = shot().at(160, 400);
-  for (int number = 2; number <= kBackdrops; ++number) {
-    show(number);
-    EXPECT_NE(textureOf(small.file()), nullptr);
-    EXPECT_NE(textureOf(numbered("%d.png", number - 1)), nullptr);
-  }
-  EXPECT_EQ(textureOf("1.png"), nullptr);
-  show(1);
-  EXPECT_EQ(shot().at(160, 400), wall);
+  showBackdropsInTurn("%d.png", contentsOf(baked("PottyViewBG.png")));
 }
 
 TEST_F(Rendering, ATruncatedPictureDrawsNothingAndIsReportedOnce) {
@@ -120,11 +133,11 @@ TEST_F(Rendering, ATruncatedPictureDrawsNothingAndIsReportedOnce) {
 }
 
 // A screen of more pixels than the design takes the sharp set, in which every picture has twice the pixels.
-class SharpRendering : public BareEngine {
+class SharpRendering : public RenderingAt {
  protected:
   static constexpr double kPixelsPerUnit = 1080.0 / 640;
 
-  SharpRendering() : BareEngine({1080, 2340}) { scene().add<ColorLayer>(kWhite, 255); }
+  SharpRendering() : RenderingAt({1080, 2340}) {}
 
   // How steeply the edges climb: the sum of the squares of the steps between neighbours over the sum of
   // the steps. An edge that climbs in one pixel what a soft one climbs in two counts twice as steep.
@@ -164,12 +177,6 @@ class SharpRendering : public BareEngine {
           return shade(frame.at(static_cast<int>(pixels.left()) + x, static_cast<int>(pixels.bottom()) + y));
         });
   }
-
-  Screenshot shot() {
-    game.draw();
-    graphics.savePng(assets / "shot.png");
-    return Screenshot(assets / "shot.png");
-  }
 };
 
 TEST_F(SharpRendering, OutlinesAreAsCrispAsOnAScreenOfTheDesignsSize) {
@@ -187,6 +194,12 @@ TEST_F(SharpRendering, OutlinesAreAsCrispAsOnAScreenOfTheDesignsSize) {
   const double crisp = steepnessOfFile(baked("BabyFace_1.png"));
   EXPECT_GT(steepnessIn(frame, sharp.box()), 0.75 * crisp);
   EXPECT_LT(steepnessIn(frame, soft.box()), 0.6 * crisp) << "the measure cannot tell a stretched picture";
+}
+
+// Twins take four times the bytes, and the budget four times the room: as many stay loaded as of the plain
+// set.
+TEST_F(SharpRendering, TexturesOfTwinsMakeRoomAndComeBackToo) {
+  showBackdropsInTurn("%d@2x.png", contentsOf(baked("PottyViewBG@2x.png")));
 }
 
 TEST_F(SharpRendering, TextIsPaintedAtTwiceItsSize) {

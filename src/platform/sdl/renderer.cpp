@@ -163,7 +163,7 @@ std::size_t Renderer::load(const DrawList& frame) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  const int density = densityFor(width / frame.visible().width);
+  const int density = densityFor(letterbox(frame.visible(), Size(width, height)).a);
   textures_.setBudget(kTextureBytes * density * density);
 
   std::vector<Textures::Need> needs;
