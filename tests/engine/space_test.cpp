@@ -142,7 +142,7 @@ TEST_F(Files, EmptyingTheCacheSparesWhatIsShownOrAboutToBe) {
 }
 
 TEST_F(Files, AScreenOfMorePixelsTakesSharpTwinsAtThePlainSize) {
-  for (const auto [pixelsPerUnit, density] :
+  for (const auto& [pixelsPerUnit, density] :
        {std::pair{0.5, 1}, {1.0, 1}, {1.125, 1}, {1080.0 / 640, 2}, {2048.0 / 1136, 2}, {3.0, 2}}) {
     EXPECT_EQ(densityFor(pixelsPerUnit), density) << pixelsPerUnit;
   }
