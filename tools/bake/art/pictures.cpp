@@ -49,7 +49,7 @@ std::string sharpTwinOf(const std::string& name) {
 std::string plainOf(const std::string& twin) {
   const fs::path file(twin);
   const std::string stem = file.stem();
-  return stem.ends_with(kTwinMark)
+  return file.extension() == ".png" && stem.ends_with(kTwinMark)
              ? stem.substr(0, stem.size() - kTwinMark.size()) + file.extension().string()
              : "";
 }
