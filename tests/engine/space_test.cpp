@@ -192,6 +192,28 @@ TEST_F(Files, EmptyingTheCacheSparesWhatIsShownOrAboutToBe) {
   EXPECT_EQ(sprite.size(), Size(3, 3));
 }
 
+TEST_F(Files, AScreenOfMorePixelsTakesSharpTwinsAtThePlainSize) {
+  for (const auto& [pixelsPerUnit, density] :
+       {std::pair{0.5, 1}, {1.0, 1}, {1.125, 1}, {1080.0 / 640, 2}, {2048.0 / 1136, 2}, {3.0, 2}}) {
+    EXPECT_EQ(densityFor(pixelsPerUnit), density) << pixelsPerUnit;
+  }
+  picture("twins.png", 4, 3);
+  picture("twins@2x.png", 8, 6);
+  picture("single.png", 5, 5);  // a finished picture that came without a twin
+  PictureCache sharp(assets.path(), 2, *this);
+  for (PictureCache* cache : {&game.pictures(), &sharp}) {
+    const PictureRef twins = cache->get("twins.png");
+    EXPECT_EQ(twins->size, Size(4, 3));
+    EXPECT_EQ(twins->density, cache->density());
+    EXPECT_EQ(cache->miniature("twins.png")->pixels(), twins->pixels());
+    EXPECT_EQ(cache->get("single.png")->density, 1);
+    EXPECT_EQ(cache->get("single.png")->size, Size(5, 5));
+  }
+  EXPECT_EQ(game.pictures().get("twins.png")->pixels(), Size(4, 3)) << "the plain screen loads the plain one";
+  sharp.get("absent.png");
+  EXPECT_THAT(missing, ElementsAre("absent.png"));
+}
+
 TEST_F(Files, ParticlesAreOneBatchStayBehindAndDieOut) {
   picture("spark.png", 8, 8);
   assets.write("sparks.plist", R"(<plist><dict><key>picture</key><string>spark.png</string>
