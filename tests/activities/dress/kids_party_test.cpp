@@ -114,12 +114,12 @@ TEST(KidsParty, EitherCannonHasItsRopeAtTheTailAndItsStarsBeforeTheMouth) {
     const bool left = cannon.centre().x < 320;
     ++shots[left ? 0 : 1];
     EXPECT_EQ(rope.centre().x < cannon.centre().x, left);
-    // The right one sprays them along a band towards the middle.
-    const auto atTheCannon = [&](const auto& star) {
+    // Both burst out of the popper's mouth, on the side of it that faces the room.
+    const auto atTheMouth = [&](const auto& star) {
       const Point at = star.node->worldBox().centre();
-      return cannon.contains(left ? at : Point{cannon.centre().x, at.y}) && (left || at.x >= 325);
+      return cannon.contains(at) && (at.x > cannon.centre().x) == left;
     };
-    EXPECT_EQ(std::ranges::count_if(child.all("ConficParticalStar_*"), atTheCannon), 150);
+    EXPECT_EQ(std::ranges::count_if(child.all("ConficParticalStar_*"), atTheMouth), 150) << left;
     child.wait(4.1);
   }
   EXPECT_THAT(shots, testing::Each(testing::Gt(0)));
