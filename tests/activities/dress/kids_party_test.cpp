@@ -125,15 +125,12 @@ TEST(KidsParty, EitherCannonHasItsRopeAtTheTailAndItsStarsBeforeTheMouth) {
   EXPECT_THAT(shots, testing::Each(testing::Gt(0)));
 }
 
-Sprite& findSprite(Node& node, const std::string& file) {
-  if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->file() == file) return *sprite;
+Sprite* findSprite(Node& node, const std::string& file) {
+  if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->file() == file) return sprite;
   for (const auto& child : node.children()) {
-    try {
-      return findSprite(*child, file);
-    } catch (const std::out_of_range&) {
-    }
+    if (Sprite* found = findSprite(*child, file)) return found;
   }
-  throw std::out_of_range(file);
+  return nullptr;
 }
 
 // The highest point of what the sprite draws, in the design area: where the frame changes when it is hidden.
@@ -173,8 +170,9 @@ TEST(KidsParty, TheCapStaysClearOfThePanelButtonsOnEveryGirl) {
            {"SettingItem1.png", "SettingItem2.png", "More_AppBtn.png", "More_AppBtn_1.png"}) {
         lowestButton = std::min<double>(lowestButton, child.sees(button).value().box.bottom());
       }
-      Sprite& cap = findSprite(*child.activity(), "KidsPartyCap.png");
-      EXPECT_LT(topOfInk(child, cap), lowestButton) << screen.width << " girl " << girl;
+      Sprite* cap = findSprite(*child.activity(), "KidsPartyCap.png");
+      ASSERT_NE(cap, nullptr);
+      EXPECT_LT(topOfInk(child, *cap), lowestButton) << screen.width << " girl " << girl;
     }
   }
 }
