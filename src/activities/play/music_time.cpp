@@ -105,6 +105,10 @@ void MusicalView::delightGirl() {
   ReactionGate.run(delay(3));
 }
 
+void MusicalView::holdTune(bool held) {
+  for (InstrumentPanel* instrument : instruments_) instrument->holdTune(held);
+}
+
 bool MusicalView::onTouchesBegan(const Touch& touch) {
   lastTouch_ = layerPoint(touch);
   return FigureScene::onTouchesBegan(touch);

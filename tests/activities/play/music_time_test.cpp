@@ -131,6 +131,25 @@ TEST_F(MusicTime, ATuneRunsForItsTimeUnlessAnotherTuneOrAKeyEndsIt) {
   EXPECT_EQ(child.sees("MusicalPianoSBtn_1.png")->node->scaleX(), 1);
 }
 
+// Tune 4 lasts 11.94 s: 2 s before the picker and the rest after it.
+TEST_F(MusicTime, ATuneWaitsUnderThePickerAndGoesOnWithItsPictures) {
+  open(kPiano);
+  tap("MusicalPianoSBtn_4.png", 2);
+  child.tap(child.middle(child.sees("More_AppBtn_1.png").value()));
+  child.wait(15);
+  ASSERT_EQ(child.scene(), "PlayareaPopupLevel");
+  EXPECT_TRUE(child.sound().musicHeld());
+  child.tap({55, 975});
+  child.wait(9.4);
+  ASSERT_EQ(child.scene(), "MusicalView");
+  EXPECT_EQ(child.sound().music(), "KeyMusic4.mp3");
+  EXPECT_FALSE(child.sound().musicHeld());
+  EXPECT_LT(child.sees("MusicalPianoSBtn_4.png")->node->scaleX(), 1);
+  child.wait(0.9);
+  EXPECT_EQ(child.sound().music(), "");
+  EXPECT_EQ(child.sees("MusicalPianoSBtn_4.png")->node->scaleX(), 1);
+}
+
 TEST_F(MusicTime, TheKnobSetsBothVolumesUntilThePianoIsClosed) {
   open(kPiano);
   const struct {
