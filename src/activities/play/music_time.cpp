@@ -28,6 +28,7 @@ MusicalView::MusicalView()
       ReactionGate(add<Node>()) {
   audio().stopMusic();
   addGirl({.at = {310, 455},
+           .face = kFaceInFront,
            .repertoire = Repertoire::dancing(),
            .glancePauses = AtGate::kAfter,
            .glanceResumes = AtGate::kAfter});

@@ -41,6 +41,17 @@ class MusicTime : public testing::Test {
   std::ptrdiff_t soundsRead_ = 0;
 };
 
+// The cards lie in front of her feet; above them and between them she is only herself.
+TEST_F(MusicTime, ATapOnHerLapOrBetweenTheCardsOpensNothing) {
+  for (const Point girl : {Point{200, 480}, Point{420, 470}, Point{312, 400}, Point{312, 200}}) {
+    child.tap(girl);
+    child.wait(1.5);
+    EXPECT_FALSE(child.heard("ButtonTap.mp3")) << girl.x << ", " << girl.y;
+  }
+  open(kSaxophone);
+  EXPECT_TRUE(child.heard("ButtonTap.mp3"));
+}
+
 TEST_F(MusicTime, ATremblingTapOnTheMiddleOfAKeyPlaysThatKeyAloneAndAtOnce) {
   const struct {
     Instrument instrument;
