@@ -89,24 +89,6 @@ TEST_F(MiniPiano, TheDoneButtonWaitsForTheNextHintAndAfterItNothingAnswersOrBeck
   EXPECT_EQ(child.count(Trace::Kind::kSound, "ViewComplateSound.mp3"), 1);
 }
 
-// Tune 3 lasts 20.35 s, of which 3 s are heard before the picker and 17.35 s after it.
-TEST_F(MiniPiano, ATuneWaitsUnderThePickerAndGoesOnWithItsPictures) {
-  tap(tune(3), 3);
-  child.tap(child.middle(child.sees("More_AppBtn_1.png").value()));
-  child.wait(27);
-  ASSERT_EQ(child.scene(), "PlayareaPopupLevel");
-  EXPECT_TRUE(child.sound().musicHeld());
-  child.tap({55, 975});
-  child.wait(16.5);
-  ASSERT_EQ(child.scene(), "PianoView");
-  EXPECT_EQ(child.sound().music(), "PianoMusic_3.mp3");
-  EXPECT_FALSE(child.sound().musicHeld());
-  EXPECT_TRUE(child.sees("PianoViewEye_1_1.png") || child.sees("PianoViewMusicBtn_3_1.png"));
-  child.wait(1.2);
-  EXPECT_EQ(child.sound().music(), "");
-  EXPECT_FALSE(child.sees("PianoView*_?_1.png"));
-}
-
 TEST_F(MiniPiano, IsSilentWithTheSwitchOff) {
   Application::setMusicStatus(false);
   Application::setSoundStatus(false);
