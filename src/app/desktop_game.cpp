@@ -31,9 +31,9 @@ class Complaints : public Trace {
 
 void sleepWhileMinimised(sdl::Window& window, sdl::Mixer& mixer) {
   app().enterBackground();
-  mixer.holdMusic(true);
+  mixer.setAsleep(true);
   while (window.minimised() && !director().ended()) window.handleEvents(director());
-  mixer.holdMusic(false);
+  mixer.setAsleep(false);
   app().enterForeground();
 }
 

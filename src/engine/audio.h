@@ -25,6 +25,8 @@ class SoundDevice {
   virtual void resumeAllEffects() = 0;
   virtual bool playMusic(const std::string& path, Play play) = 0;
   virtual void stopMusic() = 0;
+  // A held tune waits where it is, until it is let go or another starts.
+  virtual void holdMusic(bool held) = 0;
   virtual void setVolumes(double music, double effects) = 0;
 };
 
@@ -44,6 +46,7 @@ class Audio {
 
   void playMusic(const std::string& file, Play play = Play::kLooping);
   void stopMusic() { device_.stopMusic(); }
+  void holdMusic(bool held) { device_.holdMusic(held); }
 
   double musicVolume() const { return musicVolume_; }
   double effectsVolume() const { return effectsVolume_; }

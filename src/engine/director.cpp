@@ -139,7 +139,9 @@ void Director::changeScenesNow() {
 }
 
 void Director::apply(const Change& change) {
+  if (change.kind == Change::kPush && !scenes_.empty()) scenes_.back()->covered();
   if (change.kind != Change::kPush && !scenes_.empty()) scenes_.pop_back();
+  if (change.kind == Change::kPop && !scenes_.empty()) scenes_.back()->uncovered();
   if (change.kind == Change::kReplaceAll) dropAllScenes();
   if (change.kind == Change::kReplace || change.kind == Change::kReplaceAll) audio_.stopLoopingEffects();
   input_.setEnabled(true);

@@ -186,6 +186,9 @@ class ColorLayer : public Layer {
 class Scene : public Layer {
  public:
   std::string className() const;
+  // Another scene has come over this one, which stands still until it is on top again.
+  virtual void covered() {}
+  virtual void uncovered() {}
 };
 
 using SceneFactory = std::function<std::unique_ptr<Scene>()>;

@@ -112,7 +112,8 @@ TEST_F(BakedSounds, KeysAreInTuneAndSpeakAtOnce) {
   }
 }
 
-TEST_F(BakedSounds, TunesEndJustBeforeTheirTimers) {
+// The timer ends a tune: its last chord has died away by then, and it is not long silent before.
+TEST_F(BakedSounds, TunesDieAwayJustBeforeTheirTimers) {
   const std::map<std::string, std::vector<double>> timers = {
       {"KeyMusic", {14.63, 18.42, 13.24, 11.94, 25.08, 45.48}},
       {"PianoMusic_", {35.2, 30.25, 20.35, 58, 64}},
@@ -120,7 +121,10 @@ TEST_F(BakedSounds, TunesEndJustBeforeTheirTimers) {
   for (const auto& [prefix, seconds] : timers) {
     for (size_t tune = 0; tune < seconds.size(); ++tune) {
       const std::string name = prefix + std::to_string(tune + 1) + ".mp3";
-      EXPECT_NEAR(secondsOf(decode(name).size()), seconds[tune] - 0.25, 0.25) << name;
+      const Samples sound = decode(name);
+      EXPECT_NEAR(secondsOf(sound.size()), seconds[tune] - 0.25, 0.25) << name;
+      const Samples lastMoments(sound.end() - sampleCount(0.1), sound.end());
+      EXPECT_LT(peakOf(lastMoments), fromDecibels(-45)) << name;
     }
   }
 }

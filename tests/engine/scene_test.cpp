@@ -64,6 +64,26 @@ TEST_F(Scenes, ACoveredSceneIsFrozenAndSoIsOneInTheBackground) {
   EXPECT_THAT(notes, ElementsAre("done"));
 }
 
+TEST_F(Scenes, ASceneHearsWhenItIsCoveredAndWhenItIsOnTopAgain) {
+  class Watched : public Scene {
+   public:
+    explicit Watched(std::vector<std::string>& notes) : notes_(notes) {}
+    void covered() override { notes_.emplace_back("covered"); }
+    void uncovered() override { notes_.emplace_back("uncovered"); }
+
+   private:
+    std::vector<std::string>& notes_;
+  };
+  game.replaceScene([&] { return std::make_unique<Watched>(notes); });
+  game.pushScene(tagged(1));
+  game.pushScene(tagged(2));
+  tick();
+  game.popScene();
+  game.popScene();
+  tick();
+  EXPECT_THAT(notes, ElementsAre("covered", "uncovered"));
+}
+
 TEST_F(Scenes, AFadeGoesThroughBlack) {
   game.replaceScene(tagged(1), 1);
   tick();

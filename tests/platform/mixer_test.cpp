@@ -28,6 +28,23 @@ TEST(Mixer, EffectsOverlapStopByIdAndAPauseSparesLaterOnes) {
   EXPECT_EQ(Mix_Paused(-1), 2);
 }
 
+TEST(Mixer, AHeldTuneWaitsThroughASleepAndTheNextTuneIsHeard) {
+  Mixer mixer = mixerOn("dummy");
+  mixer.playMusic(kShower, Play::kOnce);
+  mixer.holdMusic(true);
+  mixer.setAsleep(true);
+  mixer.setAsleep(false);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  mixer.holdMusic(false);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+
+  mixer.holdMusic(true);
+  mixer.stopMusic();
+  mixer.playMusic(kShower, Play::kLooping);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
 TEST(Mixer, WithAllChannelsBusyANewEffectIsHeardAndLoopsGoOn) {
   Mixer mixer = mixerOn("dummy");
   mixer.playEffect(1, kShower, Play::kLooping);

@@ -35,6 +35,7 @@ class InstrumentPanel : public Layer {
 
   // Ends the tune and puts every key and button to rest.
   void StopSoundEffects();
+  void holdTune(bool held) { timer_.hold(held); }
 
  protected:
   struct Tune {

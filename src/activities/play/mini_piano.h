@@ -15,6 +15,9 @@ class PianoView : public ActivityScene {
   static std::unique_ptr<Scene> createScene() { return std::make_unique<PianoView>(); }
   PianoView();
 
+  void covered() override { timer_.hold(true); }
+  void uncovered() override { timer_.hold(false); }
+
  protected:
   void onTouchesEnded(const Touch& touch) override;
 

@@ -28,6 +28,7 @@ MusicalView::MusicalView()
       ReactionGate(add<Node>()) {
   audio().stopMusic();
   addGirl({.at = {310, 455},
+           .face = kFaceInFront,
            .repertoire = Repertoire::dancing(),
            .glancePauses = AtGate::kAfter,
            .glanceResumes = AtGate::kAfter});
@@ -103,6 +104,10 @@ void MusicalView::delightGirl() {
   if (ReactionGate.hasActions()) return;
   girl().celebrate(randomInt(1, 2) == 1 ? Celebration::kHop : Celebration::kSmileSway);
   ReactionGate.run(delay(3));
+}
+
+void MusicalView::holdTune(bool held) {
+  for (InstrumentPanel* instrument : instruments_) instrument->holdTune(held);
 }
 
 bool MusicalView::onTouchesBegan(const Touch& touch) {

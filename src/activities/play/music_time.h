@@ -14,6 +14,9 @@ class MusicalView : public FigureScene {
   static std::unique_ptr<Scene> createScene() { return std::make_unique<MusicalView>(); }
   MusicalView();
 
+  void covered() override { holdTune(true); }
+  void uncovered() override { holdTune(false); }
+
  protected:
   bool onTouchesBegan(const Touch& touch) override;
   void onTouchesMoved(const Touch& touch) override;
@@ -28,6 +31,7 @@ class MusicalView : public FigureScene {
   void close();
   void backAtThumbnails();
   void delightGirl();
+  void holdTune(bool held);
 
   Layer& thumbnails_;
   ParticleSystem& stars_;

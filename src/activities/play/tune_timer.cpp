@@ -13,6 +13,10 @@ void TuneTimer::start(const std::string& file, double seconds, Callback everySec
   run(delay(seconds), std::move(onEnd));
 }
 
+void TuneTimer::hold(bool held) {
+  if (hasActions()) audio().holdMusic(held);
+}
+
 void TuneTimer::stop() {
   stopActions();
   unscheduleAll();

@@ -34,6 +34,7 @@ bool HeadlessSound::playMusic(const std::string& path, Play play) {
 void HeadlessSound::stopMusic() {
   music_.clear();
   musicLoops_ = false;
+  musicHeld_ = false;
 }
 
 void HeadlessSound::setVolumes(double music, double effects) {

@@ -15,6 +15,7 @@ class HeadlessSound : public SoundDevice {
   std::vector<std::string> pausedEffects() const { return loops(true); }    // looping ones, on hold
   bool effectsPaused() const { return paused_; }
   const std::string& music() const { return music_; }  // empty when there is none
+  bool musicHeld() const { return musicHeld_; }
   bool musicLoops() const { return musicLoops_; }
   double musicVolume() const { return musicVolume_; }
   double effectsVolume() const { return effectsVolume_; }
@@ -27,6 +28,7 @@ class HeadlessSound : public SoundDevice {
   void resumeAllEffects() override { setPaused(false); }
   bool playMusic(const std::string& path, Play play) override;
   void stopMusic() override;
+  void holdMusic(bool held) override { musicHeld_ = held && !music_.empty(); }
   void setVolumes(double music, double effects) override;
 
  private:
@@ -42,6 +44,7 @@ class HeadlessSound : public SoundDevice {
   bool paused_ = false;
   std::string music_;
   bool musicLoops_ = false;
+  bool musicHeld_ = false;
   double musicVolume_ = 1;
   double effectsVolume_ = 1;
 };

@@ -75,13 +75,33 @@ void Mixer::resumeAllEffects() {
 }
 
 bool Mixer::playMusic(const std::string& path, Play play) {
+  musicHeld_ = false;
   if (!open()) return true;
   music_.reset(Mix_LoadMUS(path.c_str()));
-  return music_ && Mix_PlayMusic(music_.get(), loops(play)) == 0;
+  const bool started = music_ && Mix_PlayMusic(music_.get(), loops(play)) == 0;
+  pauseOrResumeMusic();
+  return started;
+}
+
+void Mixer::stopMusic() {
+  music_.reset();
+  musicHeld_ = false;
 }
 
 void Mixer::holdMusic(bool held) {
-  if (open()) held ? Mix_PauseMusic() : Mix_ResumeMusic();
+  musicHeld_ = held;
+  pauseOrResumeMusic();
+}
+
+void Mixer::setAsleep(bool asleep) {
+  asleep_ = asleep;
+  pauseOrResumeMusic();
+}
+
+// A tune that its scene holds stays held when the game wakes up.
+void Mixer::pauseOrResumeMusic() const {
+  if (!open()) return;
+  asleep_ || musicHeld_ ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 void Mixer::setVolumes(double music, double effects) {

@@ -21,7 +21,7 @@ class Mixer : public SoundDevice {
 
   bool open() const { return effects_.has_value(); }
   // In the background a tune waits, like the game that dances to it.
-  void holdMusic(bool held);
+  void setAsleep(bool asleep);
 
   bool playEffect(SoundId id, const std::string& path, Play play) override;
   void preloadEffect(const std::string& path) override;
@@ -30,7 +30,8 @@ class Mixer : public SoundDevice {
   void pauseAllEffects() override;
   void resumeAllEffects() override;
   bool playMusic(const std::string& path, Play play) override;
-  void stopMusic() override { music_.reset(); }
+  void stopMusic() override;
+  void holdMusic(bool held) override;
   void setVolumes(double music, double effects) override;
 
  private:
@@ -40,11 +41,14 @@ class Mixer : public SoundDevice {
   };
 
   int spareChannel() const;
+  void pauseOrResumeMusic() const;
 
   Subsystem audio_{SDL_INIT_AUDIO};
   std::optional<EffectCache> effects_;
   Handle<Mix_Music, Mix_FreeMusic> music_;
   std::array<Channel, kChannels> channels_;
+  bool asleep_ = false;
+  bool musicHeld_ = false;
 };
 
 }  // namespace daycare::sdl

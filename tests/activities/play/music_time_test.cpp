@@ -41,6 +41,17 @@ class MusicTime : public testing::Test {
   std::ptrdiff_t soundsRead_ = 0;
 };
 
+// The cards lie in front of her feet; above them and between them she is only herself.
+TEST_F(MusicTime, ATapOnHerLapOrBetweenTheCardsOpensNothing) {
+  for (const Point girl : {Point{200, 480}, Point{420, 470}, Point{312, 400}, Point{312, 200}}) {
+    child.tap(girl);
+    child.wait(1.5);
+    EXPECT_FALSE(child.heard("ButtonTap.mp3")) << girl.x << ", " << girl.y;
+  }
+  open(kSaxophone);
+  EXPECT_TRUE(child.heard("ButtonTap.mp3"));
+}
+
 TEST_F(MusicTime, ATremblingTapOnTheMiddleOfAKeyPlaysThatKeyAloneAndAtOnce) {
   const struct {
     Instrument instrument;
@@ -196,6 +207,41 @@ TEST_F(MusicTime, CompletesOnceWhenAPanelClosesAfterAllFourWerePlayed) {
   close();
   child.wait(2);
   EXPECT_EQ(fanfares(), 1);
+}
+
+// In music time and on the mini piano alike, a tune waits under the activity picker with its scene: the
+// notes that rise with it and the timer that ends it go on where they stopped.
+TEST(Tunes, WaitUnderThePickerWithTheirScene) {
+  const struct {
+    const char* scene;
+    std::vector<std::string> taps;  // the last starts the tune
+    const char* tune;
+    double seconds;
+  } rows[] = {{"MusicalView", {"MusicalThumb_1.png", "MusicalPianoSBtn_4.png"}, "KeyMusic4.mp3", 11.94},
+              {"PianoView", {"PianoViewMusicBtn_3.png"}, "PianoMusic_3.mp3", 20.35}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.scene);
+    Child child({.start = row.scene});
+    child.wait(1.6);
+    for (const std::string& picture : row.taps) {
+      child.tap(child.middle(child.sees(picture).value()));
+      child.wait(1.5);
+    }
+    child.tap(child.middle(child.sees("More_AppBtn_1.png").value()));
+    child.wait(20);
+    ASSERT_EQ(child.scene(), "PlayareaPopupLevel");
+    EXPECT_TRUE(child.sound().musicHeld());
+
+    child.tap({55, 975});  // the picker's close button, which takes 0.2 s
+    child.wait(row.seconds - 1.5);
+    ASSERT_EQ(child.scene(), row.scene);
+    EXPECT_EQ(child.sound().music(), row.tune);
+    EXPECT_FALSE(child.sound().musicHeld());
+    EXPECT_TRUE(child.sees("PianoMusicPartical_*"));
+    child.wait(2.5);
+    EXPECT_EQ(child.sound().music(), "");
+    EXPECT_FALSE(child.sees("PianoMusicPartical_*"));
+  }
 }
 
 }  // namespace

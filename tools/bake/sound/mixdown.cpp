@@ -54,13 +54,14 @@ void addLayer(Samples& mix, const Layer& layer, const std::string& what, const S
   for (double start : layer.starts) mixInto(mix, sound, sampleCount(start), fromDecibels(layer.decibels));
 }
 
-void tidyEnds(Samples& sound, std::optional<double> maxSeconds) {
+void tidyEnds(Samples& sound, const Recipe& recipe) {
   trimSilentHead(sound);
   trimSilentTail(sound);
-  if (maxSeconds && sound.size() > sampleCount(*maxSeconds)) {
-    sound.resize(sampleCount(*maxSeconds));
-    fadeOut(sound, *maxSeconds * kShareFadedByCut);
+  if (recipe.maxSeconds && sound.size() > sampleCount(*recipe.maxSeconds)) {
+    sound.resize(sampleCount(*recipe.maxSeconds));
+    fadeOut(sound, *recipe.maxSeconds * kShareFadedByCut);
   }
+  if (recipe.fadeSeconds) dieAway(sound, *recipe.fadeSeconds);
   fadeIn(sound, kAttackSeconds);
   fadeOut(sound, kReleaseSeconds);
 }
@@ -76,7 +77,7 @@ Samples mixDown(const Recipe& recipe, const Studio& studio) {
   if (recipe.loopSeconds) {
     mix = wrappedIntoLoop(mix, *recipe.loopSeconds);
   } else {
-    tidyEnds(mix, recipe.maxSeconds);
+    tidyEnds(mix, recipe);
   }
   const float evenGain = fromDecibels(kLoudnessDecibels - recipe.softerDecibels) / loudnessOf(mix);
   const float mostGain = fromDecibels(kPeakDecibels - recipe.softerDecibels) / peakOf(mix);

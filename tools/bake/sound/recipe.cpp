@@ -96,6 +96,8 @@ class RecipeReader {
       recipe_.effects = splitWords(rest);
     } else if (keyword == "cut") {
       recipe_.maxSeconds = number(rest, kShortestSeconds);
+    } else if (keyword == "fade") {
+      recipe_.fadeSeconds = number(rest, kShortestSeconds);
     } else if (keyword == "loop") {
       recipe_.loopSeconds = number(rest, kShortestSeconds);
     } else if (keyword == "softer") {

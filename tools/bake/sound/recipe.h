@@ -31,6 +31,7 @@ struct Recipe {
   std::vector<Layer> layers;
   Words effects;  // For SoX, on the mix.
   std::optional<double> maxSeconds;
+  std::optional<double> fadeSeconds;
   std::optional<double> loopSeconds;
   double softerDecibels = 0;
   std::string fingerprint;  // Every line and score that went into it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace bake {
 namespace {
@@ -77,6 +78,14 @@ void fadeIn(Samples& sound, double seconds) {
 
 void fadeOut(Samples& sound, double seconds) {
   rampUp(sound.rbegin(), std::min(sound.size(), sampleCount(seconds)));
+}
+
+void dieAway(Samples& sound, double seconds) {
+  const size_t count = std::min(sound.size(), sampleCount(seconds));
+  auto sample = sound.rbegin();
+  for (size_t i = 0; i < count; ++i) {
+    *sample++ *= static_cast<float>((1 - std::cos(std::numbers::pi * static_cast<double>(i) / count)) / 2);
+  }
 }
 
 Samples wrappedIntoLoop(const Samples& sound, double seconds) {

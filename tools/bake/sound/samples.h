@@ -31,6 +31,8 @@ void trimSilentTail(Samples& sound);
 
 void fadeIn(Samples& sound, double seconds);
 void fadeOut(Samples& sound, double seconds);
+// Softly at first and then ever more, so that the last moments are near silence, as a chord that is let go.
+void dieAway(Samples& sound, double seconds);
 
 // Lays whatever rings on after `seconds` over the beginning, so that the end runs into the start.
 Samples wrappedIntoLoop(const Samples& sound, double seconds);
