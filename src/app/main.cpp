@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   addSizeOption(options, chosen.window, "The window, in pixels; it is made to fit the display");
   options.add_flag("--fullscreen", chosen.fullscreen, "Fill the display");
   options.add_option("--data", chosen.data, "The folder of progress and settings (" + chosen.data + ")")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(kNotEmpty);
   if (const auto status = parseCommandLine(options, argc, argv)) return *status;
 
   try {

@@ -40,13 +40,10 @@ std::optional<int> valueOf(std::string_view token) {
   return value;
 }
 
-// "3" and "03" are the same token.
-bool hasDuplicate(const Tokens& tokens) {
-  std::set<std::string> seen;
-  return std::ranges::any_of(tokens, [&seen](std::string_view token) {
-    const std::optional<int> value = valueOf(token);
-    return !seen.insert(value ? std::to_string(*value) : std::string(token)).second;
-  });
+// Tokens are alike only when their texts are: "3" and "03" differ here.
+bool hasRepeatedToken(const Tokens& tokens) {
+  std::set<std::string_view> seen;
+  return !std::ranges::all_of(tokens, [&seen](std::string_view token) { return seen.insert(token).second; });
 }
 
 }  // namespace
@@ -65,11 +62,14 @@ bool FIR_CONFIG::Split_Value_Call(std::string_view order) {
   if (order.find_first_of(kForbiddenBytes) != order.npos) return false;
   Tokens tokens = splitAtCommas(order);
   if (tokens.back().empty()) tokens.pop_back();  // a trailing comma is allowed
-  if (tokens.size() < Total_Level || std::ranges::count(tokens, "") > 0 || hasDuplicate(tokens)) return false;
+  if (tokens.size() < Total_Level || std::ranges::count(tokens, "") > 0 || hasRepeatedToken(tokens))
+    return false;
 
+  // "3" and "03" would put two activities at one place in the list and leave another place empty.
+  std::set<int> taken;
   for (int id = 1; id <= Total_Level; ++id) {
     Level_Seq[id] = valueOf(tokens[id - 1]).value_or(0);
-    if (Level_Seq[id] < 1 || Level_Seq[id] > Total_Level) return false;
+    if (Level_Seq[id] < 1 || Level_Seq[id] > Total_Level || !taken.insert(Level_Seq[id]).second) return false;
   }
   return true;
 }

@@ -18,6 +18,8 @@ Size fit(Size design, Size window) {
   return {design.height * width / height, design.height};
 }
 
+double pixelsPerUnit(Size window, Size visible) { return window.width / visible.width; }
+
 }  // namespace
 
 Director& director() { return *current; }
@@ -26,7 +28,7 @@ Director::Director(const Platform& platform, Size design)
     : platform_(platform),
       visible_(fit(design, platform.window)),
       random_(platform.seed),
-      pictures_(platform.assetFolder, platform.trace),
+      pictures_(platform.assetFolder, densityFor(pixelsPerUnit(platform.window, visible_)), platform.trace),
       audio_(platform.assetFolder, platform.sound, platform.trace) {
   if (current != nullptr) throw std::logic_error("only one game can run at a time");
   current = this;

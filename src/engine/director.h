@@ -10,6 +10,7 @@
 #include "engine/graphics.h"
 #include "engine/host.h"
 #include "engine/input.h"
+#include "engine/names.h"
 #include "engine/node.h"
 #include "engine/picture.h"
 #include "engine/random.h"
@@ -69,7 +70,7 @@ class Director {
 
   // --- Services.
   Size visibleSize() const { return visible_; }
-  std::string assetPath(const std::string& file) const { return platform_.assetFolder + "/" + file; }
+  std::string assetPath(const std::string& file) const { return pathInFolder(platform_.assetFolder, file); }
   void openUrl(const std::string& url);
   Audio& audio() { return audio_; }
   Graphics& graphics() const { return platform_.graphics; }

@@ -1,5 +1,7 @@
 #include "engine/names.h"
 
+#include <filesystem>
+
 namespace daycare {
 
 std::string numbered(std::string_view pattern, int first, int second, int third) {
@@ -17,6 +19,12 @@ std::vector<std::string> frames(std::string_view pattern, int first, int last) {
   std::vector<std::string> names;
   for (int number = first; number != last + step; number += step) names.push_back(numbered(pattern, number));
   return names;
+}
+
+std::string pathInFolder(const std::string& folder, const std::string& name) {
+  const std::filesystem::path inside = std::filesystem::path(name).lexically_normal();
+  if (name.empty() || inside.is_absolute() || inside.has_root_name() || *inside.begin() == "..") return {};
+  return folder + "/" + inside.string();
 }
 
 }  // namespace daycare

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "engine/names.h"
 #include "engine/trace.h"
 
 namespace daycare {
@@ -30,22 +31,41 @@ Size pngSize(const std::string& path) {
 
 }  // namespace
 
-PictureCache::PictureCache(std::string folder, Trace& trace) : folder_(std::move(folder)), trace_(trace) {}
+std::string sharpTwinOf(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos ? name : name.substr(0, dot) + "@2x" + name.substr(dot);
+}
+
+int densityFor(double pixelsPerUnit) {
+  constexpr double kMostStretch = 1.25;
+  return pixelsPerUnit > kMostStretch ? kSharpDensity : 1;
+}
+
+PictureCache::PictureCache(std::string folder, int density, Trace& trace)
+    : folder_(std::move(folder)), density_(density), trace_(trace) {}
 
 PictureRef PictureCache::get(const std::string& name) {
   PictureRef& known = pictures_[name];
-  if (!known) {
-    const std::string path = folder_ + "/" + name;
-    known = std::make_shared<Picture>(Picture{.name = name, .path = path, .size = pngSize(path)});
-    if (known->size == Size{}) trace_.record(Trace::Kind::kMissing, name);
+  if (known) return known;
+  // Only its header is read, so that looking for the twin first costs next to nothing.
+  if (density_ > 1) {
+    const std::string path = pathInFolder(folder_, sharpTwinOf(name));
+    if (const Size pixels = pngSize(path); pixels != Size{}) {
+      const Size size{pixels.width / kSharpDensity, pixels.height / kSharpDensity};
+      return known = std::make_shared<Picture>(
+                 Picture{.name = name, .path = path, .size = size, .density = kSharpDensity});
+    }
   }
+  const std::string path = pathInFolder(folder_, name);
+  known = std::make_shared<Picture>(Picture{.name = name, .path = path, .size = pngSize(path)});
+  if (known->size == Size{}) trace_.record(Trace::Kind::kMissing, name);
   return known;
 }
 
 PictureRef PictureCache::miniature(const std::string& name) {
   const PictureRef whole = get(name);
-  return std::make_shared<Picture>(
-      Picture{.name = name, .path = whole->path, .size = whole->size, .coarseness = 3});
+  return std::make_shared<Picture>(Picture{
+      .name = name, .path = whole->path, .size = whole->size, .density = whole->density, .coarseness = 3});
 }
 
 void PictureCache::purge() {

@@ -37,18 +37,32 @@ class Texture {
 struct Picture {
   std::string name;
   std::string path;
-  Size size;
+  Size size;  // in design units
   std::optional<Text> text;
+  int density = 1;     // pixels each way to a design unit, in the file or in the painted text
   int coarseness = 1;  // so many pixels each way are averaged into one when it is decoded
   mutable std::unique_ptr<Texture> texture;
+
+  // Of the file, before it is made coarser.
+  Size pixels() const { return {size.width * density, size.height * density}; }
 };
+
+// Every picture is baked twice: at one pixel a design unit, and as its sharp twin, "Name@2x.png", at two.
+inline constexpr int kSharpDensity = 2;
+std::string sharpTwinOf(const std::string& name);
+
+// The density of pictures that suits a screen of so many pixels a design unit: a picture may be stretched
+// a little before it looks soft, and shrinking a sharp one costs memory for nothing.
+int densityFor(double pixelsPerUnit);
 
 using PictureRef = std::shared_ptr<const Picture>;
 
 class PictureCache {
  public:
-  PictureCache(std::string folder, Trace& trace);
+  // At a density above 1 it takes each picture's sharp twin where there is one, and the plain one where not.
+  PictureCache(std::string folder, int density, Trace& trace);
 
+  int density() const { return density_; }
   // A file that is missing or is no PNG is reported, and gives a picture without size.
   PictureRef get(const std::string& name);
   // The same picture, for showing at a third of its size or less without jagged edges.
@@ -58,6 +72,7 @@ class PictureCache {
 
  private:
   std::string folder_;
+  int density_;
   Trace& trace_;
   std::unordered_map<std::string, PictureRef> pictures_;
 };

@@ -51,7 +51,8 @@ void Label::setText(const std::string& words) {
   const Text text{words, style_, director().assetPath(style_.font)};
   const std::optional<Size> size = director().graphics().measure(text);
   if (!size) director().trace().record(Trace::Kind::kMissing, style_.font);
-  setPicture(std::make_shared<Picture>(Picture{.size = size.value_or(Size{}), .text = text}));
+  setPicture(std::make_shared<Picture>(
+      Picture{.size = size.value_or(Size{}), .text = text, .density = director().pictures().density()}));
 }
 
 }  // namespace daycare

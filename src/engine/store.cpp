@@ -7,16 +7,16 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/safe_write.h"
-
 namespace daycare {
 namespace {
+
+constexpr int kTicksBetweenTries = 60;
 
 // Answers the name it has now.
 std::string setAside(const std::string& file) {
   std::error_code error;
   std::string aside = file + ".damaged";
-  for (int copy = 2; std::filesystem::exists(aside, error); ++copy)
+  for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++copy)
     aside = file + ".damaged-" + std::to_string(copy);
   std::filesystem::rename(file, aside, error);
   return error ? file : aside;
@@ -24,23 +24,33 @@ std::string setAside(const std::string& file) {
 
 }  // namespace
 
-Store::Store(std::string file) : file_(std::move(file)) {
-  if (std::error_code ignored; std::filesystem::exists(file_, ignored)) load();
+Store::Store(std::string file, FileSystem& system) : file_(std::move(file)), system_(system) {
+  if (file_.empty()) return;
+  clearLeftDrafts(file_);
+  load();
 }
 
 void Store::load() {
-  try {
-    for (const auto& [key, value] : toml::parse_file(file_)) {
-      if (const auto flag = value.value_exact<bool>()) {
-        values_.emplace(key.str(), *flag);
-      } else if (const auto number = value.value<int>()) {
-        values_.emplace(key.str(), *number);
+  std::string text;
+  const std::error_code error = readWithoutWaiting(file_, text);
+  if (error == std::errc::no_such_file_or_directory) return;
+  std::string problem = error.message();
+  if (!error) {
+    try {
+      for (const auto& [key, value] : toml::parse(text, file_)) {
+        if (const auto flag = value.value_exact<bool>()) {
+          values_.emplace(key.str(), *flag);
+        } else if (const auto number = value.value<int>()) {
+          values_.emplace(key.str(), *number);
+        }
       }
+      return;
+    } catch (const toml::parse_error&) {
+      problem = "it is damaged";
     }
-  } catch (const toml::parse_error&) {
-    std::cerr << "The saved progress cannot be read, so the game starts afresh. The old file is "
-              << setAside(file_) << '\n';
   }
+  std::cerr << "The saved progress cannot be read (" << problem
+            << "), so the game starts afresh. The old file is " << setAside(file_) << '\n';
 }
 
 bool Store::getBool(const std::string& key) const {
@@ -60,7 +70,8 @@ void Store::set(const std::string& key, Value value) {
 }
 
 void Store::saveIfFlushed() {
-  if (std::exchange(flushAsked_, false)) save();
+  const bool tryAgain = failing_ && ++ticksFailing_ % kTicksBetweenTries == 0;
+  if (std::exchange(flushAsked_, false) || tryAgain) save();
 }
 
 void Store::save() {
@@ -72,9 +83,12 @@ void Store::save() {
   std::ostringstream text;
   text << table << '\n';
 
-  const std::error_code error = writeSafely(file_, text.str());
-  if (error && !failing_)
-    std::cerr << "The progress cannot be saved in " << file_ << ": " << error.message() << '\n';
+  const std::error_code error = writeSafely(file_, text.str(), system_);
+  if (error && !failing_) {
+    std::cerr << "The progress cannot be saved in " << file_ << " (" << error.message()
+              << "); the game goes on and tries again\n";
+    ticksFailing_ = 0;
+  }
   changed_ = failing_ = static_cast<bool>(error);
 }
 

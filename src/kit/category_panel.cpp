@@ -18,14 +18,35 @@ void calm(Sprite& thumbnail) {
 
 }  // namespace
 
-ItemList::ItemList(Size frame, const std::vector<std::string>& thumbnails, double gap)
-    : ScrollView(Direction::kVertical, {frame.width, frame.height - 60}, {0, 30}) {
-  double y = 70;
+namespace {
+
+// A point or a size given along a list and across it.
+Point onList(ItemList::Direction direction, double along, double across) {
+  return direction == ItemList::Direction::kVertical ? Point{across, along} : Point{along, across};
+}
+
+Size sizeOnList(ItemList::Direction direction, double along, double across) {
+  const Point size = onList(direction, along, across);
+  return {size.x, size.y};
+}
+
+}  // namespace
+
+ItemList::ItemList(Size frame, const std::vector<std::string>& thumbnails, Layout layout)
+    : ScrollView(layout.direction,
+                 layout.direction == Direction::kVertical
+                     ? Size{frame.width, frame.height - 2 * layout.margin}
+                     : Size{frame.width - 2 * layout.margin, frame.height},
+                 onList(layout.direction, layout.margin, 0)) {
+  const bool vertical = layout.direction == Direction::kVertical;
+  const double breadth = vertical ? frame.width : frame.height;
+  double along = layout.first;
   for (const std::string& thumbnail : thumbnails) {
-    items_.push_back(&content().addSprite(thumbnail, {frame.width / 2, y}));
-    y += items_.back()->size().height + gap;
+    items_.push_back(
+        &content().addSprite(thumbnail, onList(layout.direction, along, breadth * layout.across)));
+    along += (vertical ? items_.back()->size().height : items_.back()->size().width) + layout.gap;
   }
-  setContentSize({frame.width, y - 30});
+  setContentSize(sizeOnList(layout.direction, along - layout.last, breadth));
   shut();
 }
 
@@ -69,9 +90,10 @@ void CategoryPanel::addCategory(int number) {
     items.push_back(numbered(setup_.itemThumbnails, number, item));
   }
   const double x = setup_.firstX + setup_.spacing * (number - 1);
-  categories_.push_back({.thumbnail = strip_.addSprite(numbered(setup_.categoryThumbnails, number), {x, 70}),
-                         .tick = strip_.addSprite("PenalItemDone.png", {x, 50}, {.scale = 0}),
-                         .list = frame_.add<ItemList>(frame_.size(), items, setup_.itemGap)});
+  categories_.push_back(
+      {.thumbnail = strip_.addSprite(numbered(setup_.categoryThumbnails, number), {x, 70}),
+       .tick = strip_.addSprite("PenalItemDone.png", {x, 50}, {.scale = 0}),
+       .list = frame_.add<ItemList>(frame_.size(), items, ItemList::Layout{.gap = setup_.itemGap})});
   scene_.gestures().offer({.item = categories_.back().thumbnail,
                            .tag = std::nullopt,
                            .onlyIf = [this, number](const Touch&) { return number != openCategory_; },

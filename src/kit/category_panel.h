@@ -10,10 +10,20 @@
 
 namespace daycare {
 
-// One category's column of thumbnails, item 1 at the bottom.
+// A column of thumbnails in its frame, item 1 at the bottom, or a row of them, item 1 on the left.
 class ItemList : public ScrollView {
  public:
-  ItemList(Size frame, const std::vector<std::string>& thumbnails, double gap);
+  // Lengths are along the list.
+  struct Layout {
+    Direction direction = Direction::kVertical;
+    double margin = 30;   // of the frame, at either end, where the items slide out of sight
+    double first = 70;    // from the start of the content to the middle of item 1
+    double gap = 5;       // between neighbours; less than 0 where they overlap
+    double last = 30;     // from the end of the content back to where a further item would begin
+    double across = 0.5;  // where the middles lie across the frame, as a share of its breadth
+  };
+
+  ItemList(Size frame, const std::vector<std::string>& thumbnails, Layout layout);
 
   void shut();
   // Pops open and rolls from its last items to its first.

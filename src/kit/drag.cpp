@@ -44,7 +44,7 @@ void Dragging::pickUp(const Drag& drag, const Touch& touch) {
   Node& node = carried(drag);
   held_ = &drag.item;
   home_ = drag.home.value_or(finger(node, touch));
-  node.setPosition(finger(node, touch) + drag.grip);
+  node.setPosition(finger(node, touch) + drag.pickUpGrip.value_or(drag.grip));
   if (drag.onPickUp) drag.onPickUp();
 }
 
@@ -88,7 +88,7 @@ void Dragging::flyHome(const Drag& drag) {
   if (drag.onLetGo) drag.onLetGo();
 
   Node& node = carried(drag);
-  node.run(moveTo(back.seconds, home_).eased(back.ease), [&node, drag] {
+  node.run(flyBack(home_, back.seconds, back.ease), [&node, drag] {
     if (!travelsItself(drag)) {
       node.setPosition(OffscreenPoint);
       drag.item.show();

@@ -35,9 +35,10 @@ struct Drag {
   // Where it returns to. Unless given: where the item stood when offered; for a stand-in, where it was
   // touched.
   std::optional<Point> home;
-  bool returnsToTouch = false;  // like a stand-in, though it travels itself
-  Point grip;                   // from the finger to the carried node
-  Point tip;                    // from the finger to the probe
+  bool returnsToTouch = false;      // like a stand-in, though it travels itself
+  Point grip;                       // from the finger to the carried node
+  std::optional<Point> pickUpGrip;  // the same as it is picked up, where that differs
+  Point tip;                        // from the finger to the probe
 
   // The drop happens during the move in which the probe meets the target: the arrow, unless one of these is
   // given.

@@ -1,53 +1,76 @@
 #include "kit/gestures.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace daycare {
 
 void Gestures::offer(Gesture gesture) {
-  std::erase_if(offers_, [&](const auto& offer) { return &offer->item == &gesture.item; });
+  retire(gesture.item);
   if (gesture.tag) gesture.item.setTag(*gesture.tag);
-  offers_.push_back(std::make_shared<const Gesture>(std::move(gesture)));
+  offers_.push_back(std::make_unique<const Gesture>(std::move(gesture)));
+  tidy();
 }
 
 void Gestures::withdraw(Node& item) {
-  std::erase_if(offers_, [&](const auto& offer) { return &offer->item == &item; });
+  retire(item);
   item.setTag(kIdle);
+  tidy();
 }
 
-std::shared_ptr<const Gesture> Gestures::offerUnder(const Touch& touch) const {
+void Gestures::retire(const Node& item) {
+  const auto kept =
+      std::ranges::stable_partition(offers_, [&](const auto& offer) { return &offer->item != &item; });
+  std::ranges::move(kept, std::back_inserter(retired_));
+  offers_.erase(kept.begin(), kept.end());
+}
+
+const Gesture* Gestures::offerUnder(const Touch& touch) const {
   const auto found = std::ranges::find_if(offers_, [&](const auto& offer) {
     return (!offer->tag || offer->item.tag() == *offer->tag) && offer->item.isUnder(touch) &&
            (!offer->onlyIf || offer->onlyIf(touch));
   });
-  return found != offers_.end() ? *found : nullptr;
+  return found != offers_.end() ? found->get() : nullptr;
+}
+
+void Gestures::call(const TouchCallback& callback, const Touch& touch) {
+  if (!callback) return;
+  ++calling_;
+  callback(touch);
+  --calling_;
+  tidy();
+}
+
+void Gestures::tidy() {
+  if (calling_ > 0) return;
+  std::erase_if(retired_, [&](const auto& offer) { return offer.get() != current_; });
 }
 
 void Gestures::begin(const Touch& touch) {
-  const auto gesture = offerUnder(touch);
-  if (!gesture) return;
+  const Gesture* gesture = offerUnder(touch);
+  if (gesture == nullptr) return;
   current_ = gesture;
   last_ = touch;
-  if (gesture->onBegin) gesture->onBegin(touch);
+  call(gesture->onBegin, touch);
 }
 
 void Gestures::move(const Touch& touch) {
   last_ = touch;
-  if (const auto gesture = current_; gesture && gesture->onMove) gesture->onMove(touch);
+  if (current_ != nullptr) call(current_->onMove, touch);
 }
 
 void Gestures::lift(const Touch& touch) {
   last_ = touch;
-  const auto gesture = current_ ? current_ : offerUnder(touch);
-  if (gesture && gesture->onTap && (current_ || !gesture->onBegin) && touch.isTap()) gesture->onTap(touch);
+  const Gesture* gesture = current_ != nullptr ? current_ : offerUnder(touch);
+  if (gesture != nullptr && (current_ != nullptr || !gesture->onBegin) && touch.isTap())
+    call(gesture->onTap, touch);
   release();
 }
 
 void Gestures::release() {
-  if (const auto gesture = std::exchange(current_, nullptr); gesture && gesture->onRelease) {
-    gesture->onRelease(last_);
-  }
+  if (const Gesture* gesture = std::exchange(current_, nullptr)) call(gesture->onRelease, last_);
+  tidy();
 }
 
 }  // namespace daycare

@@ -36,7 +36,10 @@ class Gestures {
   // Makes the item idle. An item must be withdrawn before it is removed from the scene.
   void withdraw(Node& item);
   // The gesture under way has done its work: it hears no more of this touch.
-  void finish() { current_.reset(); }
+  void finish() {
+    current_ = nullptr;
+    tidy();
+  }
   bool underWay() const { return current_ != nullptr; }
 
   void begin(const Touch& touch);
@@ -46,11 +49,19 @@ class Gestures {
   void release();
 
  private:
-  std::shared_ptr<const Gesture> offerUnder(const Touch& touch) const;
+  const Gesture* offerUnder(const Touch& touch) const;
+  // Moves the item's offer, if any, among the retired ones.
+  void retire(const Node& item);
+  // Runs one of a gesture's callbacks, which may withdraw or replace that very gesture.
+  void call(const TouchCallback& callback, const Touch& touch);
+  // Lets go of retired offers once no callback runs and no gesture under way is one of them.
+  void tidy();
 
-  // Shared, because a gesture's own callbacks may withdraw or replace it.
-  std::vector<std::shared_ptr<const Gesture>> offers_;
-  std::shared_ptr<const Gesture> current_;
+  std::vector<std::unique_ptr<const Gesture>> offers_;
+  // Withdrawn or replaced, but perhaps still running a callback or still under way.
+  std::vector<std::unique_ptr<const Gesture>> retired_;
+  const Gesture* current_ = nullptr;
+  int calling_ = 0;
   Touch last_;
 };
 

@@ -10,10 +10,12 @@ Action slideOut(double seconds, Point away) {
 }
 Action popIn() { return sequence(sound("Panel Entry.mp3"), scaleTo(0.2, 1)); }
 
+Action flyBack(Point home, double seconds, Ease ease) { return moveTo(seconds, home).eased(ease); }
+
 Action hopInPlace(Point home) { return forever(jumpTo(1, home, 10, 1)); }
 
-Action wobble(double seconds, double scale) {
-  return sequence(scaleTo(seconds, scale - 0.1, scale), scaleTo(seconds, scale, scale - 0.1),
+Action wobble(double seconds, double scale, double depth) {
+  return sequence(scaleTo(seconds, scale - depth, scale), scaleTo(seconds, scale, scale - depth),
                   scaleTo(seconds, scale));
 }
 

@@ -35,6 +35,8 @@ void goHome() { director().replaceScene(MainScreen::createScene, 0.5); }
 }  // namespace
 
 CharcterSelection::CharcterSelection() {
+  // It hangs from the top of the screen, over the buttons, whatever the screen's shape.
+  layer_.addSprite("CharacterSelectionBunting.png", fromTop(320, 1096));
   videoButton_.run(delay(2), videoButtonDance(0.8, 0.9));
   layer_.add<Label>("Character Selection", lettering(), Point{316, 803});
   for (int number = 1; number <= kGirlCount; ++number) addGirl(number);

@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "bake/art/pictures.h"
 #include "bake/files.h"
 
 namespace bake {
@@ -39,8 +40,13 @@ TEST(BakedFiles, AreAllNamedByTheGameOrByItsParticles) {
   collect(filesBelow(ASSET_DIR, ".plist"), std::regex("<string>([^<]+)</string>"), asked);
 
   for (const auto& file : std::filesystem::directory_iterator(ASSET_DIR)) {
-    const std::string name = file.path().filename();
+    std::string name = file.path().filename();
     if (name.starts_with('.')) continue;
+    // The game asks for a sharp twin by its plain name, which is always baked beside it.
+    if (const std::string plain = plainOf(name); !plain.empty()) {
+      EXPECT_TRUE(std::filesystem::exists(file.path().parent_path() / plain)) << name << " has no plain twin";
+      name = plain;
+    }
     EXPECT_TRUE(std::ranges::any_of(asked, [&](const std::string& pattern) { return fits(name, pattern); }))
         << "nothing asks for " << name;
   }

@@ -9,6 +9,7 @@
 #include "bake/art/placeholders.h"
 #include "bake/bake.h"
 #include "bake/files.h"
+#include "fixtures/scratch_folder.h"
 
 // The font library keeps its configuration until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
@@ -47,7 +48,6 @@ std::string square(const std::string& name, const std::string& paint) {
 class ArtTest : public testing::Test {
  protected:
   ArtTest() { sheet("library.svg", kLibrary); }
-  ~ArtTest() override { fs::remove_all(root_); }
 
   void write(const fs::path& file, const std::string& text) const {
     fs::create_directories((assets_ / file).parent_path());
@@ -69,7 +69,8 @@ class ArtTest : public testing::Test {
                   x];
   }
 
-  const fs::path root_ = mkdtemp((fs::temp_directory_path() / "bake-XXXXXX").string().data());
+  const daycare::ScratchFolder scratch_;
+  const fs::path root_ = scratch_.path();
   fs::path assets_ = root_ / "assets";
   fs::path output_ = root_ / "baked";
 };
@@ -115,9 +116,10 @@ TEST_F(ArtTest, RedoesOnlyWhatChanged) {
 
   sheet("library.svg", std::string(kLibrary) + "<style>.new{fill:#123456}</style><circle id='new' r='3'/>");
   sheet("room.svg", square("A.png", "blue") + square("B.png", "red"));
-  EXPECT_EQ(bake().baked, 1);
+  EXPECT_EQ(bake().baked, 2);  // and its sharp twin
   EXPECT_EQ(pixel("A.png", 10, 10), kBlue);
   EXPECT_FALSE(fs::exists(output_ / "C.png"));
+  EXPECT_FALSE(fs::exists(output_ / "C@2x.png"));
 
   const std::string bytes = readFile(output_ / "B.png");
   fs::remove(output_ / "B.png");
@@ -134,6 +136,64 @@ TEST_F(ArtTest, AnOutputFolderStaysValidInAnotherCheckout) {
   output_ = root_ / "copy";
   write("notes.txt", "Makes the bake look at every picture again.");
   EXPECT_EQ(bake().baked, 0);
+}
+
+TEST_F(ArtTest, EachPictureHasASharpTwinOfTwiceThePixels) {
+  sheet("room.svg", picture("A.png", "<circle r='6' class='red'/>"));
+  ASSERT_THAT(bake().errors, IsEmpty());
+  const auto sideOf = [&](const std::string& name) {
+    const std::shared_ptr<cairo_surface_t> image(
+        cairo_image_surface_create_from_png((output_ / name).c_str()), cairo_surface_destroy);
+    return cairo_image_surface_get_width(image.get());
+  };
+  EXPECT_EQ(sideOf("A.png"), 20);
+  EXPECT_EQ(sideOf("A@2x.png"), 40);
+  // Drawn again, not stretched: the edge of the circle is as narrow in its pixels as in the plain one's.
+  const auto ramp = [&](const std::string& name, int side) {
+    int partial = 0;
+    for (int x = 0; x < side / 2; ++x) {
+      const uint32_t alpha = pixel(name, x, side / 2) >> 24;
+      partial += alpha > 0 && alpha < 255;
+    }
+    return partial;
+  };
+  EXPECT_EQ(pixel("A@2x.png", 20, 20), kRed);
+  EXPECT_LE(ramp("A@2x.png", 40), ramp("A.png", 20));
+}
+
+// An illustrator may give a picture at one density or at both: what she gives is what the game shows.
+TEST_F(ArtTest, AFinishedPictureStandsForItsSharpTwinToo) {
+  const auto drop = [&](const std::string& file, uint32_t colour, int side) {
+    const std::shared_ptr<cairo_surface_t> image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side),
+                                                 cairo_surface_destroy);
+    std::fill_n(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(image.get())), side * side, colour);
+    cairo_surface_mark_dirty(image.get());
+    fs::create_directories((assets_ / file).parent_path());
+    cairo_surface_write_to_png(image.get(), (assets_ / file).c_str());
+  };
+  sheet("room.svg", square("A.png", "red"));
+
+  drop("finished/A.png", kBlue, 20);
+  ASSERT_THAT(bake().errors, IsEmpty());
+  EXPECT_EQ(pixel("A.png", 10, 10), kBlue);
+  EXPECT_FALSE(fs::exists(output_ / "A@2x.png"))
+      << "the game would show the sheet's picture on large screens";
+
+  drop("finished/A@2x.png", kBlue, 40);
+  ASSERT_THAT(bake().errors, IsEmpty());
+  EXPECT_EQ(readFile(output_ / "A@2x.png"), readFile(assets_ / "finished/A@2x.png"));
+  EXPECT_EQ(readFile(output_ / "A.png"), readFile(assets_ / "finished/A.png"));
+
+  fs::remove(assets_ / "finished/A.png");
+  drop("finished/A@2x.png", 0x80008000, 41);  // half-clear green, of an odd size
+  ASSERT_THAT(bake().errors, IsEmpty());
+  EXPECT_EQ(pixel("A.png", 10, 10), 0x80008000);
+  EXPECT_EQ(pixel("A.png", 20, 20), 0x80008000) << "the last column is halved with nothing beside it";
+
+  fs::remove_all(assets_ / "finished");
+  ASSERT_THAT(bake().errors, IsEmpty());
+  EXPECT_EQ(pixel("A.png", 10, 10), kRed);
+  EXPECT_EQ(pixel("A@2x.png", 20, 20), kRed);
 }
 
 TEST_F(ArtTest, AFinishedFileWinsForAsLongAsItIsThere) {
@@ -200,7 +260,8 @@ TEST_F(ArtTest, ContactSheetsTakeNamesOrFoldersInCountingOrder) {
         picture("A{i}.png", "<use href='#square'/>", "data-for='i=2,10'") + square("B.png", "red"));
   bake();
   EXPECT_THAT(findPictures({"A*"}, output_), ElementsAre(output_ / "A2.png", output_ / "A10.png"));
-  EXPECT_EQ(findPictures({output_.string()}, "elsewhere").size(), 3u);
+  EXPECT_THAT(findPictures({"A2@*"}, output_), ElementsAre(output_ / "A2@2x.png"));
+  EXPECT_EQ(findPictures({output_.string()}, "elsewhere").size(), 6u);
   EXPECT_THROW(findPictures({"C*"}, output_), BakeError);
 
   writeContactSheet(findPictures({"B"}, output_), 0, output_ / "contact.png");

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "bake/bake.h"
 #include "bake/files.h"
+#include "fixtures/scratch_folder.h"
 
 namespace bake {
 namespace {
@@ -18,7 +18,6 @@ using testing::IsEmpty;
 class SoundBake : public testing::Test {
  protected:
   SoundBake() { fs::create_directories(sources_); }
-  ~SoundBake() override { fs::remove_all(root_); }
 
   void write(const std::string& name, const std::string& text) { std::ofstream(sources_ / name) << text; }
   void writeScore(const std::string& bars) {
@@ -26,7 +25,8 @@ class SoundBake : public testing::Test {
   }
   Outcome bakeInto(const std::string& folder) { return bakeAssets(root_ / "assets", root_ / folder); }
 
-  const fs::path root_ = fs::temp_directory_path() / ("sound-bake-" + std::to_string(getpid()));
+  const daycare::ScratchFolder scratch_;
+  const fs::path root_ = scratch_.path();
   const fs::path sources_ = root_ / "assets" / "sound";
 };
 

@@ -69,7 +69,8 @@ TEST_F(Bridge, AcceptsAWellFormedOrder) {
   std::string manyMore;
   for (int extra = 15; extra < 5000; ++extra) manyMore += "," + std::to_string(extra);
   for (const std::string& order :
-       {"14" + kTail, "14" + kTail + ",", "014" + kTail, "\t14_\xC3\xA9" + kTail, "14" + kTail + manyMore}) {
+       {"14" + kTail, "14" + kTail + ",", "014" + kTail, "\t14_\xC3\xA9" + kTail, "14" + kTail + manyMore,
+        "14" + kTail + ",014", "14" + kTail + ",01,001"}) {
     EXPECT_EQ(positionsFor(order, repeated("true,", 5000)), kReversed) << order.substr(0, 60);
   }
 }
@@ -84,8 +85,9 @@ TEST_F(Bridge, AMalformedOrderListsEverythingInTheDefaultOrderWhateverTheFlags) 
       "15" + kTail,
       "99999999999999999999" + kTail,
       "3" + kTail,
-      "03" + kTail,
-      "14" + kTail + ",014",
+      "03" + kTail,  // two activities at place 3, none at 14
+      "14" + kTail + ",1",
+      "14" + kTail + ",15,15",
       " 14" + kTail,
       "+14" + kTail,
       "14x" + kTail,

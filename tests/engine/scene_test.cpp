@@ -1,3 +1,6 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "fixtures/bare_engine.h"
 
 namespace daycare {
@@ -91,6 +94,18 @@ TEST_F(Scenes, LoopingEffectsStopByIdOrWithTheirSceneButMusicPlaysOn) {
   EXPECT_EQ(speaker.music(), shower);
 }
 
+TEST_F(Scenes, VolumesAreKeptFromSilenceToFull) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const std::pair<double, double> cases[] = {{0.3, 0.3}, {0, 0},         {1, 1},          {1.5, 1},
+                                             {-0.2, 0},  {kInfinity, 1}, {-kInfinity, 0}, {NAN, 0}};
+  for (const auto& [asked, heard] : cases) {
+    audio().setMusicVolume(asked);
+    audio().setEffectsVolume(1 - asked);
+    EXPECT_EQ(speaker.musicVolume(), heard) << asked;
+    EXPECT_EQ(speaker.effectsVolume(), std::isnan(asked) ? 0 : std::clamp(1 - asked, 0.0, 1.0)) << asked;
+  }
+}
+
 TEST_F(Scenes, ProgressIsSavedAfterTheTickThatFlushesAndOnGoingToTheBackground) {
   const auto saved = [&] { return Store(assets / "progress.toml").getInt("plays"); };
   store.setInt("plays", 1);
@@ -104,6 +119,39 @@ TEST_F(Scenes, ProgressIsSavedAfterTheTickThatFlushesAndOnGoingToTheBackground) 
   EXPECT_EQ(saved(), 1);
   game.pause();
   EXPECT_EQ(saved(), 2);
+}
+
+// Each save ends in a rename, which the folder's watch sees. It watches both ends of the rename, or two saves
+// in a row would be told as one.
+TEST_F(Scenes, ProgressIsSavedAtMostOnceATickHoweverOftenTheGameFlushes) {
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(inotify_add_watch(watch, assets.path().c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
+  const auto saves = [&] {
+    int seen = 0;
+    alignas(inotify_event) std::array<char, 4096> events{};
+    for (ssize_t got; (got = read(watch, events.data(), events.size())) > 0;) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(&events[at]);
+        seen += (event->mask & IN_MOVED_TO) != 0 ? 1 : 0;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return seen;
+  };
+  int plays = 0;
+  scene().schedule("play", kTickSeconds, [&] {
+    for (int flush = 0; flush < 20; ++flush) {
+      store.setInt("plays", ++plays);
+      store.flush();
+    }
+  });
+  for (int ticks = 1; ticks <= 10; ++ticks) {
+    tick();
+    ASSERT_EQ(plays, ticks * 20);
+    EXPECT_EQ(saves(), 1) << ticks;
+  }
+  EXPECT_EQ(Store(assets / "progress.toml").getInt("plays"), plays);
+  close(watch);
 }
 
 }  // namespace

@@ -46,6 +46,18 @@ TEST_F(Space, ALayerIsPlacedByItsCornerAndScalesAboutItsCentre) {
   EXPECT_THAT(layer.toWorld({}), IsAt(170, 304));
 }
 
+TEST_F(Space, EveryKindOfNodeStartsWithTagZero) {
+  const Node* nodes[] = {&scene(),
+                         &scene().add<Node>(),
+                         &scene().add<Layer>(Point{}),
+                         &scene().add<ColorLayer>(kWhite, 255),
+                         &plank(scene(), {10, 10}),
+                         &scene().add<Label>("Hello", TextStyle{}, Point{}),
+                         &scene().add<ScrollView>(ScrollView::Direction::kVertical, Size{10, 10}, Point{}),
+                         &scene().addParticles("none.plist")};
+  for (const Node* node : nodes) EXPECT_EQ(node->tag(), 0) << typeid(*node).name();
+}
+
 TEST_F(Space, NothingIsHitInOrUnderANodeAtScaleZero) {
   Sprite& parent = plank(scene(), {100, 100}, {.scale = 0});
   Sprite& child = plank(parent, {50, 10});
@@ -129,6 +141,45 @@ TEST_F(Files, ThatAreMissingOrGarbageAreReportedAndDoNothing) {
   EXPECT_TRUE(speaker.loopingEffects().empty());
 }
 
+TEST_F(Files, ANameInADataFileCannotLeadOutOfTheAssetFolder) {
+  const ScratchFolder elsewhere;
+  elsewhere.write("spark.png", contentsOf(assets / picture("spark.png", 8, 8)));
+  const std::string climbing =
+      "../" + std::filesystem::path(elsewhere.path()).filename().string() + "/spark.png";
+  const auto particlesOf = [&](const std::string& pictureName) {
+    assets.write("sparks.plist",
+                 "<plist><dict><key>picture</key><string>" + pictureName +
+                     "</string><key>count</key><integer>3</integer><key>life</key><real>1</real>"
+                     "</dict></plist>");
+    scene().addParticles("sparks.plist").restart();
+  };
+  const std::string outside[] = {climbing, elsewhere / "spark.png", "sub/../" + climbing,
+                                 "../../../../../etc/passwd"};
+  for (const std::string& name : outside) particlesOf(name);
+  particlesOf("sub/../spark.png");
+  EXPECT_THAT(missing, testing::ElementsAreArray(outside));
+}
+
+// A picture's size comes from its header, so that a long list opens without decoding a single thumbnail:
+// these have nothing but a header.
+TEST_F(Files, TwoHundredThumbnailsOpenWithoutBeingDecoded) {
+  auto& list = scene().add<ScrollView>(ScrollView::Direction::kHorizontal, Size{640, 200}, Point{});
+  const auto sizeOf = [](int number) { return Size(20 + number % 100, 10 + number / 2); };
+  std::vector<Sprite*> thumbnails;
+  for (int number = 1; number <= 200; ++number) {
+    const Size size = sizeOf(number);
+    const std::string name = picture(numbered("Thumb_%d.png", number), static_cast<char>(size.width),
+                                     static_cast<char>(size.height));
+    thumbnails.push_back(&list.content().addSprite(name, {number * 120.0, 100}));
+  }
+  tick();
+  for (int number = 1; number <= 200; ++number) {
+    EXPECT_EQ(thumbnails[number - 1]->size(), sizeOf(number)) << number;
+    EXPECT_EQ(game.pictures().get(thumbnails[number - 1]->file())->texture, nullptr) << number;
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 TEST_F(Files, EmptyingTheCacheSparesWhatIsShownOrAboutToBe) {
   const std::weak_ptr unused = game.pictures().get(picture("unused.png", 1, 1));
   Sprite& sprite = scene().addSprite(picture("shown.png", 2, 2), {50, 50});
@@ -139,6 +190,28 @@ TEST_F(Files, EmptyingTheCacheSparesWhatIsShownOrAboutToBe) {
   EXPECT_EQ(game.listForDrawing().batches().at(0).picture->name, "shown.png");
   wait(2);
   EXPECT_EQ(sprite.size(), Size(3, 3));
+}
+
+TEST_F(Files, AScreenOfMorePixelsTakesSharpTwinsAtThePlainSize) {
+  for (const auto& [pixelsPerUnit, density] :
+       {std::pair{0.5, 1}, {1.0, 1}, {1.125, 1}, {1080.0 / 640, 2}, {2048.0 / 1136, 2}, {3.0, 2}}) {
+    EXPECT_EQ(densityFor(pixelsPerUnit), density) << pixelsPerUnit;
+  }
+  picture("twins.png", 4, 3);
+  picture("twins@2x.png", 8, 6);
+  picture("single.png", 5, 5);  // a finished picture that came without a twin
+  PictureCache sharp(assets.path(), 2, *this);
+  for (PictureCache* cache : {&game.pictures(), &sharp}) {
+    const PictureRef twins = cache->get("twins.png");
+    EXPECT_EQ(twins->size, Size(4, 3));
+    EXPECT_EQ(twins->density, cache->density());
+    EXPECT_EQ(cache->miniature("twins.png")->pixels(), twins->pixels());
+    EXPECT_EQ(cache->get("single.png")->density, 1);
+    EXPECT_EQ(cache->get("single.png")->size, Size(5, 5));
+  }
+  EXPECT_EQ(game.pictures().get("twins.png")->pixels(), Size(4, 3)) << "the plain screen loads the plain one";
+  sharp.get("absent.png");
+  EXPECT_THAT(missing, ElementsAre("absent.png"));
 }
 
 TEST_F(Files, ParticlesAreOneBatchStayBehindAndDieOut) {

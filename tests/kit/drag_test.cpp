@@ -125,6 +125,40 @@ TEST_F(DragTest, LocksOverlapButAListenerLockReplacesTheLast) {
   EXPECT_TRUE(child.mayTouch());
 }
 
+// The offers own their gestures, and a gesture's own callbacks may replace or withdraw it while it runs.
+TEST_F(DragTest, AGestureThatReplacesAndWithdrawsItselfStillHearsItsTouchToTheEnd) {
+  Gestures& gestures = scene().gestures();
+  int moves = 0;
+  int releases = 0;
+  int others = 0;
+  const auto other = [&](const Touch&) { ++others; };
+  gestures.offer({.item = scene().ball,
+                  .onBegin = [&](const Touch&) { gestures.offer({.item = scene().ball, .onBegin = other}); },
+                  .onMove =
+                      [&](const Touch&) {
+                        ++moves;
+                        gestures.withdraw(scene().ball);
+                      },
+                  .onRelease =
+                      [&](const Touch&) {
+                        ++releases;
+                        gestures.offer({.item = scene().ball, .onBegin = other});
+                      }});
+  child.wait(2);
+  child.down(kHome);
+  child.move(kHome + Point{20, 0});
+  child.move(kHome + Point{40, 0});
+  EXPECT_TRUE(gestures.underWay());
+  child.up();
+  EXPECT_EQ(moves, 2);
+  EXPECT_EQ(releases, 1);
+  EXPECT_FALSE(gestures.underWay());
+
+  // What the release offered is what the next finger finds.
+  child.tap(kHome);
+  EXPECT_EQ(others, 1);
+}
+
 TEST_F(DragTest, RubbingIsDoneOneMoveAfterTheThresholdAndItsSoundIsSpacedOut) {
   const RubFill wipe{.step = -2, .threshold = 6};
   scene().ball.setOpacity(6);

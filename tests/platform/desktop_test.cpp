@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "fixtures/bare_engine.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/tick_clock.h"
@@ -12,15 +15,44 @@ using testing::ElementsAre;
 
 TEST(Settings, AMalformedFileGetsItsLineAndTheDefaults) {
   const ScratchFolder folder;
-  for (const std::string second : {"video_link = \"cut", "video_link = 3", "vidoe_link = 'x'", "\xff\xfe"}) {
+  for (const std::string second : {"video_link = \"cut", "\xff\xfe", "store_link = 'b'"}) {
     testing::internal::CaptureStderr();
     const Settings settings = Settings::read(folder.write("settings.toml", "store_link = 'a'\n" + second));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("settings.toml, line ")) << second;
     EXPECT_EQ(settings.storeLink, "") << second;
   }
+}
+
+TEST(Settings, KeepsTheGoodLinesAndNamesEachBadOne) {
+  const ScratchFolder folder;
+  const std::string file = folder.write("settings.toml",
+                                        "activity_order = '2,1'\n"
+                                        "vidoe_link = 'x'\n"
+                                        "store_link = 3\n"
+                                        "activity_flags = \"true\"  # a comment\n"
+                                        "more_games_link = ['https://a']\n");
   testing::internal::CaptureStderr();
-  Settings::read(folder.write("settings.toml", "\n\nactivity_order = [1, 2]"));
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("line 3: activity_order"));
+  const Settings settings = Settings::read(file);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            file + ", line 2: there is no setting vidoe_link; the line is left out\n" + file +
+                ", line 3: store_link must be in quotes; the line is left out\n" + file +
+                ", line 5: more_games_link must be in quotes; the line is left out\n");
+  EXPECT_EQ(settings.activityOrder, "2,1");
+  EXPECT_EQ(settings.activityFlags, "true");
+  EXPECT_EQ(settings.storeLink, "");
+  EXPECT_EQ(settings.moreGamesLink, "");
+}
+
+TEST(Settings, APipeInTheFilesPlaceIsNotWaitedFor) {
+  const ScratchFolder folder;
+  ASSERT_EQ(mkfifo((folder / "settings.toml").c_str(), 0600), 0);
+  alarm(10);
+  testing::internal::CaptureStderr();
+  const Settings settings = Settings::read(folder / "settings.toml");
+  alarm(0);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex("[^\n]*settings.toml cannot be read[^\n]*default settings\n"));
+  EXPECT_EQ(settings.activityOrder, "");
 }
 
 TEST(DesktopHost, AnswersFromTheSettingsSharesByClipboardAndOpensOnlyWebLinks) {

@@ -1,6 +1,10 @@
+#include <png.h>
+
 #include "engine/scroll_view.h"
 #include "fixtures/bare_engine.h"
 #include "fixtures/screenshot.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/textures.h"
 
 namespace daycare {
 namespace {
@@ -9,10 +13,9 @@ constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
 
-// At half the design size, so that a point is at half its numbers.
-class Rendering : public BareEngine {
+class RenderingAt : public BareEngine {
  protected:
-  Rendering() : BareEngine({320, 568}) { scene().add<ColorLayer>(kWhite, 255); }
+  explicit RenderingAt(Size window) : BareEngine(window) { scene().add<ColorLayer>(kWhite, 255); }
 
   // Four pixels, row by row from the top.
   std::string paint(const std::string& name, std::array<SDL_Color, 4> pixels) const {
@@ -31,6 +34,40 @@ class Rendering : public BareEngine {
     graphics.savePng(assets / "shot.png");
     return Screenshot(assets / "shot.png");
   }
+
+  // The files are "%d.png", or their twins "%d@2x.png", all with the same backdrop.
+  void showBackdropsInTurn(const std::string& files, const std::string& backdrop) {
+    constexpr int kBackdrops = 8;  // more than the budget holds
+    const Sprite& small = scene().addSprite(quarters(), {200, 200}, {.z = 1, .scale = 100});
+    Sprite& behind = scene().addSprite("", {320, 568});
+    const auto show = [&](int number) {
+      behind.setPicture(numbered("%d.png", number));
+      game.draw();
+    };
+    const auto textureOf = [&](const std::string& file) { return game.pictures().get(file)->texture.get(); };
+    const auto wall = [&] {
+      const Screenshot frame = shot();
+      return frame.at(static_cast<int>(frame.size().width / 2), static_cast<int>(frame.size().height * 0.7));
+    };
+
+    for (int number = 1; number <= kBackdrops; ++number) assets.write(numbered(files, number), backdrop);
+    show(1);
+    const Color first = wall();
+    for (int number = 2; number <= kBackdrops; ++number) {
+      show(number);
+      EXPECT_NE(textureOf(small.file()), nullptr);
+      EXPECT_NE(textureOf(numbered("%d.png", number - 1)), nullptr);
+    }
+    EXPECT_EQ(textureOf("1.png"), nullptr);
+    show(1);
+    EXPECT_EQ(wall(), first);
+  }
+};
+
+// At half the design size, so that a point is at half its numbers.
+class Rendering : public RenderingAt {
+ protected:
+  Rendering() : RenderingAt({320, 568}) {}
 };
 
 TEST_F(Rendering, APictureIsUprightAndCanBeFlippedTintedAndFaded) {
@@ -77,45 +114,142 @@ TEST_F(Rendering, TextHasItsOutlineAndItsShadow) {
   EXPECT_THAT(missing, testing::IsEmpty());
 }
 
-TEST_F(Rendering, APictureWithoutAlphaIsReadToo) {
+// Three pixels of blue, interlaced, in 16 bits a channel.
+void writeDeepInterlacedBlue(const std::string& file) {
+  const sdl::Handle<std::FILE, std::fclose> out(std::fopen(file.c_str(), "wb"));
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, out.get());
+  png_set_IHDR(png, info, 3, 1, 16, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::array<png_byte, 3 * 6> row{};
+  for (std::size_t pixel = 0; pixel < 3; ++pixel) row[pixel * 6 + 4] = row[pixel * 6 + 5] = 255;
+  for (int pass = png_set_interlace_handling(png); pass > 0; --pass) png_write_row(png, row.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+}
+
+TEST_F(Rendering, APictureOfAnyKindIsReadToo) {
   const sdl::Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 24, SDL_PIXELFORMAT_RGB24));
   SDL_FillRect(rgb.get(), nullptr, SDL_MapRGB(rgb->format, 0, 0, 255));
   IMG_SavePNG(rgb.get(), (assets / "rgb.png").c_str());
-  scene().addSprite("rgb.png", {200, 200}, {.scale = 20});
-  EXPECT_EQ(shot().count(kBlue), 30 * 10);
+  const sdl::Surface indexed(SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 8, SDL_PIXELFORMAT_INDEX8));
+  constexpr SDL_Color kBlueEntry{0, 0, 255, 255};
+  SDL_SetPaletteColors(indexed->format->palette, &kBlueEntry, 0, 1);
+  SDL_FillRect(indexed.get(), nullptr, 0);
+  IMG_SavePNG(indexed.get(), (assets / "indexed.png").c_str());
+  writeDeepInterlacedBlue(assets / "interlaced.png");
+
+  for (const char* file : {"rgb.png", "indexed.png", "interlaced.png"}) {
+    Sprite& sprite = scene().addSprite(file, {200, 200}, {.scale = 20});
+    EXPECT_EQ(shot().count(kBlue), 30 * 10) << file;
+    sprite.remove();
+    tick();
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(Rendering, TexturesLongOutOfSightMakeRoomAndComeBack) {
-  constexpr int kBackdrops = 8;  // more than the budget holds
-  const std::string backdrop = contentsOf(baked("PottyViewBG.png"));
-  const Sprite& small = scene().addSprite(quarters(), {200, 200}, {.z = 1, .scale = 100});
-  Sprite& behind = scene().addSprite("", {320, 568});
-  const auto show = [&](int number) {
-    behind.setPicture(numbered("%d.png", number));
-    game.draw();
-  };
-  const auto textureOf = [&](const std::string& file) { return game.pictures().get(file)->texture.get(); };
-
-  for (int number = 1; number <= kBackdrops; ++number) assets.write(numbered("%d.png", number), backdrop);
-  show(1);
-  const Color wall = shot().at(160, 400);
-  for (int number = 2; number <= kBackdrops; ++number) {
-    show(number);
-    EXPECT_NE(textureOf(small.file()), nullptr);
-    EXPECT_NE(textureOf(numbered("%d.png", number - 1)), nullptr);
-  }
-  EXPECT_EQ(textureOf("1.png"), nullptr);
-  show(1);
-  EXPECT_EQ(shot().at(160, 400), wall);
+  showBackdropsInTurn("%d.png", contentsOf(baked("PottyViewBG.png")));
 }
 
-TEST_F(Rendering, ATruncatedPictureDrawsNothingAndIsReportedOnce) {
-  assets.write("cut.png", contentsOf(baked("AppIcon.png")).substr(0, 200));
-  scene().addSprite("cut.png", {200, 200});
+// Whatever the kind of picture, the library that reads it keeps quiet: the trace alone tells of it.
+TEST_F(Rendering, ADamagedPictureDrawsNothingAndIsReportedOnceAndQuietly) {
+  const sdl::Surface grey(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 24, SDL_PIXELFORMAT_RGB24));
+  SDL_FillRect(grey.get(), nullptr, SDL_MapRGB(grey->format, 90, 90, 90));
+  IMG_SavePNG(grey.get(), (assets / "grey.png").c_str());
+  const std::string damaged[] = {picture("header.png", 4, 4),
+                                 assets.write("cut.png", contentsOf(baked("AppIcon.png")).substr(0, 200)),
+                                 assets.write("cut-grey.png", contentsOf(assets / "grey.png").substr(0, 60))};
+  for (const std::string& name : damaged)
+    scene().addSprite(std::filesystem::path(name).filename(), {200, 200});
   EXPECT_THAT(missing, testing::IsEmpty());
+  testing::internal::CaptureStderr();
   shot();
   EXPECT_EQ(shot().count(kWhite), 320 * 568);
-  EXPECT_THAT(missing, testing::ElementsAre("cut.png"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_THAT(missing, testing::UnorderedElementsAre("header.png", "cut.png", "cut-grey.png"));
+}
+
+// A screen of more pixels than the design takes the sharp set, in which every picture has twice the pixels.
+class SharpRendering : public RenderingAt {
+ protected:
+  static constexpr double kPixelsPerUnit = 1080.0 / 640;
+
+  SharpRendering() : RenderingAt({1080, 2340}) {}
+
+  // How steeply the edges climb: the sum of the squares of the steps between neighbours over the sum of
+  // the steps. An edge that climbs in one pixel what a soft one climbs in two counts twice as steep.
+  template <typename Shade>
+  static double steepness(int width, int height, Shade shade) {
+    double squares = 0;
+    double steps = 0;
+    for (int y = 1; y < height; ++y) {
+      for (int x = 1; x < width; ++x) {
+        for (const double step : {shade(x, y) - shade(x - 1, y), shade(x, y) - shade(x, y - 1)}) {
+          squares += step * step;
+          steps += std::abs(step);
+        }
+      }
+    }
+    return squares / steps;
+  }
+
+  static double shade(Color color) { return (color.r + color.g + color.b) / 3.0; }
+
+  // As it looks on a white screen of one pixel a unit.
+  static double steepnessOfFile(const std::string& file) {
+    const sdl::Surface read(IMG_Load(file.c_str()));
+    const sdl::Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const auto* pixels = static_cast<const SDL_Color*>(rgba->pixels);
+    return steepness(rgba->w, rgba->h, [&](int x, int y) {
+      const SDL_Color pixel = pixels[y * rgba->w + x];
+      const double over = pixel.a / 255.0;
+      return shade({pixel.r, pixel.g, pixel.b}) * over + 255 * (1 - over);
+    });
+  }
+
+  static double steepnessIn(const Screenshot& frame, const Rect& box) {
+    const Rect pixels = Transform{.a = kPixelsPerUnit, .d = kPixelsPerUnit}.apply(box);
+    return steepness(
+        static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height), [&](int x, int y) {
+          return shade(frame.at(static_cast<int>(pixels.left()) + x, static_cast<int>(pixels.bottom()) + y));
+        });
+  }
+};
+
+TEST_F(SharpRendering, OutlinesAreAsCrispAsOnAScreenOfTheDesignsSize) {
+  assets.write("Sharp.png", contentsOf(baked("BabyFace_1.png")));
+  assets.write("Sharp@2x.png", contentsOf(baked("BabyFace_1@2x.png")));
+  assets.write("Soft.png", contentsOf(baked("BabyFace_1.png")));  // a finished picture with no twin
+  const Sprite& sharp = scene().addSprite("Sharp.png", {320, 900});
+  const Sprite& soft = scene().addSprite("Soft.png", {320, 400});
+  ASSERT_EQ(sharp.size(), Size(364, 324));
+  ASSERT_EQ(soft.size(), sharp.size());
+
+  // Shrinking the twin a little blurs it a little: it keeps some 80 % of the steepness, the plain picture
+  // stretched less than half.
+  const Screenshot frame = shot();
+  const double crisp = steepnessOfFile(baked("BabyFace_1.png"));
+  EXPECT_GT(steepnessIn(frame, sharp.box()), 0.75 * crisp);
+  EXPECT_LT(steepnessIn(frame, soft.box()), 0.6 * crisp) << "the measure cannot tell a stretched picture";
+}
+
+// Twins take four times the bytes, and the budget four times the room: as many stay loaded as of the plain
+// set.
+TEST_F(SharpRendering, TexturesOfTwinsMakeRoomAndComeBackToo) {
+  showBackdropsInTurn("%d@2x.png", contentsOf(baked("PottyViewBG@2x.png")));
+}
+
+TEST_F(SharpRendering, TextIsPaintedAtTwiceItsSize) {
+  const TextStyle style{borrow("BRITANIC.TTF"), 60, kRed, 4, kBlue, Point{4, -4}, 1};
+  const Label& label = scene().add<Label>("Day", style, Point{320, 568});
+  shot();
+  const Picture& painted = *game.listForDrawing().batches().back().picture;
+  ASSERT_NE(sdl::Textures::of(painted), nullptr);
+  EXPECT_NEAR(sdl::Textures::of(painted)->size.width, 2 * label.size().width, 4);
+  EXPECT_NEAR(sdl::Textures::of(painted)->size.height, 2 * label.size().height, 4);
 }
 
 }  // namespace

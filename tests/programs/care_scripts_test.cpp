@@ -45,11 +45,19 @@ class Script {
       const std::string command = "replay --start " + scene + " --girl " + girl + " --seed " + girl;
       SCOPED_TRACE(command);
       // Each girl finds the arrows at another point of their bob.
-      const Outcome outcome =
-          runIn(folder, command, "wait 0." + girl + "\nwait 0." + girl + "\n" + lines_.str());
+      const std::string input =
+          "wait 0." + girl + "\nwait 0." + girl + "\n" + lines_.str() + "sprites\nshot end.png\n";
+      const Outcome outcome = runIn(folder, command, input);
       EXPECT_EQ(outcome.status, 0) << outcome.errors;
       EXPECT_THAT(outcome.out, HasSubstr("\tsound\tViewComplateSound.mp3\n"));
       EXPECT_THAT(outcome.out, Not(HasSubstr("\tmissing\t")));
+      if (girl != "1") continue;
+
+      // The same input gives the same output through the whole activity, to its last sprite and pixel.
+      const std::string picture = contentsOf(folder / "end.png");
+      const Outcome again = runIn(folder, command, input);
+      EXPECT_TRUE(again.out == outcome.out) << "the output differs";
+      EXPECT_TRUE(contentsOf(folder / "end.png") == picture) << "the last frame differs";
     }
   }
 

@@ -56,6 +56,12 @@ TEST(Kill, AtAnyMomentKeepsEveryPlayThatHadBegun) {
     ASSERT_TRUE(saved == announced || saved == announced + 1) << saved << " saved, " << announced << " begun";
     ASSERT_TRUE(saved == 0 || (found.getBool("isMusicOn") && found.getInt("Ispos_4") == 4));
     ASSERT_FALSE(std::filesystem::exists(folder / "data/progress.toml.damaged"));
+    // The draft of a save that was cut short is cleared at the next start.
+    const auto isDraft = [](const auto& entry) {
+      return entry.path().filename().string().starts_with("progress.toml.new-");
+    };
+    std::error_code notYet;
+    ASSERT_LE(std::count_if(std::filesystem::directory_iterator(folder / "data", notYet), {}, isDraft), 1);
   }
 }
 

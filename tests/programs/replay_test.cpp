@@ -13,6 +13,7 @@ namespace daycare {
 namespace {
 
 using testing::HasSubstr;
+using namespace std::string_literals;
 
 // An icon that follows the finger, among a hidden, a clear and a far-off one.
 class Playground : public Scene {
@@ -78,16 +79,33 @@ TEST(Replay, RefusesBadCommandsAndOptionsWithStatusTwo) {
     EXPECT_EQ(outcome.status, 2) << complaint;
     EXPECT_THAT(outcome.errors, HasSubstr(complaint));
   };
-  for (const std::string command : {"jump", "wait", "wait -1", "wait nan", "wait 1e999", "down 1",
-                                    "move 1 2x", "up 3", "shot", "shot no/such/folder.png"}) {
+  for (const std::string command :
+       {"jump", "wait", "wait -1", "wait nan", "wait 1e999", "down 1", "move 1 2x", "up 3", "shot",
+        "shot no/such/folder.png", "shot /dev/full"}) {
     SCOPED_TRACE(command);
     expectRefused(runIn(folder, "replay", "# one\nwait 0\n" + command + "\nsprites\n"), "line 3: ");
   }
-  expectRefused(runIn(folder, "replay --size 640"), "640x1136");
-  expectRefused(runIn(folder, "replay --size 0x0"), "640x1136");
-  expectRefused(runIn(folder, "replay --girl 5"), "--girl");
-  expectRefused(runIn(folder, "replay --start Nowhere"), "MainScreen");
-  expectRefused(runIn(folder, "replay --fast"), "--fast");
+  const struct {
+    const char* options;
+    const char* complaint;
+  } kBadOptions[] = {
+      {"--size 640", "640x1136"},
+      {"--size 0x0", "640x1136"},
+      {"--girl 5", "--girl"},
+      {"--start Nowhere", "MainScreen"},
+      {"--start ''", "--start"},
+      {"--data ''", "--data"},
+      {"--seed -1", "--seed"},
+      {"--seed ''", "--seed"},
+      {"--seed 18446744073709551616", "--seed"},
+      {"--seed 0x5", "--seed"},
+      {"--fast", "--fast"},
+  };
+  for (const auto& [options, complaint] : kBadOptions) {
+    SCOPED_TRACE(options);
+    expectRefused(runIn(folder, "replay "s + options), complaint);
+  }
+  EXPECT_EQ(runIn(folder, "replay --seed 18446744073709551615").status, 0);
 }
 
 }  // namespace

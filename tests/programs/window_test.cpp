@@ -12,31 +12,47 @@ namespace daycare {
 namespace {
 
 using testing::HasSubstr;
+using namespace std::string_literals;
 
-// Xvfb keeps its screen in a file. A frame of the game has thousands of colours; a blank window has a
-// handful.
-constexpr char kWatchThenPressEscape[] = R"sh(
+// Starts the game on an X screen of the given size, waits until it has drawn a frame, then runs the commands
+// of `then`, which find the window in $window, and waits for the game to end. Xvfb keeps its screen in a
+// file. A frame of the game has thousands of colours; a blank window has a handful.
+Outcome playOnAScreen(const ScratchFolder& folder, const std::string& screen, const std::string& options,
+                      const std::string& then) {
+  folder.write("play.sh", R"sh(
   set -e
   export LSAN_OPTIONS=detect_leaks=0  # the graphics driver leaks when it is unloaded
-  SDL_AUDIODRIVER=none timeout 120 daycare --size 320x568 --data data &
+  SDL_AUDIODRIVER=none timeout 120 daycare )sh" +
+                              options + R"sh( --data data &
   game=$!
   trap 'kill $game 2>/dev/null || true' EXIT
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Day Care$')
   until [ "$(od -An -v -tx4 -w4 Xvfb_screen0 | sort -u | wc -l)" -gt 1000 ]; do kill -0 $game; sleep 0.1; done
-  xdotool windowfocus --sync $window key Return sleep 0.5
-  kill -0 $game
-  xdotool key Escape
-  wait $game
-)sh";
+)sh" + then + "\n  wait $game\n");
+  const Outcome outcome = runIn(folder, "xvfb-run -a -s '-screen 0 " + screen + "x24 -fbdir .' sh play.sh");
+  std::filesystem::remove(folder / "Xvfb_screen0");  // or the dying server races the folder's own clean-up
+  return outcome;
+}
 
 TEST(Window, DrawsWithoutASoundDeviceAndEndsOnEscapeAlone) {
   const ScratchFolder folder;
-  folder.write("play.sh", kWatchThenPressEscape);
-  const Outcome outcome = runIn(folder, "xvfb-run -a -s '-screen 0 480x640x24 -fbdir .' sh play.sh");
-  std::filesystem::remove(folder / "Xvfb_screen0");  // or the dying server races the folder's own clean-up
+  const Outcome outcome = playOnAScreen(folder, "480x640", "--size 320x568",
+                                        "xdotool windowfocus --sync $window key Return sleep 0.5\n"
+                                        "kill -0 $game\n"
+                                        "xdotool key Escape");
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_THAT(outcome.out + outcome.errors, HasSubstr("no sound device"));
   EXPECT_THAT(contentsOf(folder / "data/progress.toml"), HasSubstr("isMusicOn = true"));
+}
+
+// Whatever size was asked for, a full-screen window takes the whole display, of whatever shape.
+TEST(Window, FullscreenFillsTheDisplay) {
+  const ScratchFolder folder;
+  const Outcome outcome = playOnAScreen(folder, "600x640", "--fullscreen --size 320x568",
+                                        "xdotool getwindowgeometry --shell $window\n"
+                                        "xdotool windowfocus --sync $window key Escape");
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_THAT(outcome.out, HasSubstr("WIDTH=600\nHEIGHT=640\n"));
 }
 
 // The same game is played without a window too. That twin says where things are and what they look like, so
@@ -103,7 +119,8 @@ TEST(Window, WithoutADisplaySaysSoInOneLine) {
       runIn(folder, "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 daycare --data data");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.errors, testing::MatchesRegex("[^\n]*no display[^\n]*--tour\n"));
-  EXPECT_EQ(runIn(folder, "daycare --size big").status, 2);
+  for (const char* bad : {"--size big", "--data ''"})
+    EXPECT_EQ(runIn(folder, "daycare "s + bad).status, 2) << bad;
 }
 
 }  // namespace

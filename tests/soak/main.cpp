@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/scenes.h"
+#include "platform/desktop/command_line.h"
 #include "soak/run.h"
 
 namespace daycare {
@@ -72,12 +73,12 @@ int main(int argc, char** argv) {
   bool trace = false;
   CLI::App cli("Sends random events to every scene, and checks that the game can always be played on.");
   cli.add_option("--events", events, "Runs are started until they hold so many")->capture_default_str();
-  cli.add_option("--seed", seed, "That of the first run; the others count on")->capture_default_str();
+  addSeedOption(cli, seed, "That of the first run; the others count on (1)");
   cli.add_option("--scene", scenes, "Where the runs start, in turn")
       ->check(CLI::IsMember(std::vector(scenes)));
   cli.add_option("--jobs", jobs, "Runs side by side")->check(CLI::PositiveNumber);
   cli.add_flag("--trace", trace, "Print every scene, sound and event");
-  CLI11_PARSE(cli, argc, argv);
+  if (const auto status = parseCommandLine(cli, argc, argv)) return *status;
 
   Runner runner(argv[0], jobs, trace);
   long sent = 0;

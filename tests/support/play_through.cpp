@@ -27,6 +27,13 @@ const PlayThrough* PlayThrough::of(const std::string& scene) {
   return nullptr;
 }
 
+const Hinted* armedAmong(const Child& child, std::span<const Hinted> things) {
+  for (const Hinted& thing : things) {
+    if (child.armed(thing.file, thing.tag)) return &thing;
+  }
+  return nullptr;
+}
+
 bool closeOverlay(Child& child) {
   const bool picker = child.scene() == "PlayareaPopupLevel";
   if (!picker && !app().state.IsQuitBool) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ struct PlayThrough {
   std::string scene;
   Move move;
 };
+
+// Something that the hand points at while it has this tag, and the name of that step.
+struct Hinted {
+  const char* file;
+  int tag;
+  const char* step;
+};
+// The first of them that is armed, if any.
+const Hinted* armedAmong(const Child& child, std::span<const Hinted> things);
 
 // Plays the running activity until `done` holds; false if that does not come in ten minutes of game time.
 // An open quit dialog or picker is closed first.

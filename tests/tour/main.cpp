@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "platform/desktop/command_line.h"
 #include "tour/tour.h"
 
 int main(int argc, char** argv) {
@@ -11,8 +12,8 @@ int main(int argc, char** argv) {
   cli.add_option("class", options.scenes, "The scenes to visit; all unless given");
   cli.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(100, 4096));
   cli.add_option("--girl", options.girl)->check(CLI::Range(1, 4));
-  cli.add_option("--seed", options.seed);
-  CLI11_PARSE(cli, argc, argv);
+  daycare::addSeedOption(cli, options.seed, "Of everything random (1)");
+  if (const auto status = daycare::parseCommandLine(cli, argc, argv)) return *status;
   options.window = daycare::Size(size.first, size.second);
 
   try {

@@ -1,8 +1,11 @@
 #include "bake/bake.h"
 
 #include <pugixml.hpp>
+#include <set>
 
+#include "bake/art/canvas.h"
 #include "bake/art/pictures.h"
+#include "bake/art/placeholders.h"
 #include "bake/files.h"
 #include "bake/sound/sounds.h"
 
@@ -41,15 +44,35 @@ void refuseDoubles(std::vector<Job>& jobs, std::vector<std::string>& errors) {
   });
 }
 
-// A finished picture or recording takes the place of the baked one.
+Job halvingOf(const fs::path& file, const std::string& name) {
+  return {name, file, "half of " + hashOf(readFile(file)), [file, name](const fs::path& output) {
+            try {
+              writeHalved(file, output);
+            } catch (const SheetFault& fault) {
+              throw BakeError(file, name, fault.what());
+            }
+          }};
+}
+
+// A finished picture or recording takes the place of the baked one. A finished picture stands for its sharp
+// twin too, which the game then stretches, unless a finished twin comes with it; and a finished twin alone
+// is halved for the plain set.
 void planFinishedFiles(const fs::path& assets, Plan& plan) {
   std::vector<Job> finished;
   for (const fs::path& file : filesBelow(assets)) {
-    if (file.extension() != ".png" && file.extension() != ".mp3") continue;
-    std::erase_if(plan.jobs, [&](const Job& job) { return job.name == file.filename(); });
-    finished.push_back(copyOf(file, file.filename()));
+    if (file.extension() == ".png" || file.extension() == ".mp3")
+      finished.push_back(copyOf(file, file.filename()));
   }
   refuseDoubles(finished, plan.errors);
+  std::set<std::string> names;
+  for (const Job& job : finished) names.insert(job.name);
+  for (const Job& job : std::vector(finished)) {
+    const std::string plain = plainOf(job.name);
+    if (!plain.empty() && names.insert(plain).second) finished.push_back(halvingOf(job.source, plain));
+  }
+  std::erase_if(plan.jobs, [&](const Job& job) {
+    return names.contains(job.name) || names.contains(plainOf(job.name));
+  });
   plan.jobs.insert(plan.jobs.end(), finished.begin(), finished.end());
 }
 

@@ -145,10 +145,9 @@ void BathView::putTowelAway() {
   tub_->stopDripping();
   reward({297, 442});
   girl_.celebrate();
-  towel_.run(moveTo(0.5, towelHome()).eased(Ease::kExponentialIn), delay(0.3),
-             slideOut(1, towelHome() + EntryOffset::kRight), [this] {
-               offerNewDress(top_, [this] { offerNewDress(bottom_, [this] { CompletionCall(); }); });
-             });
+  towel_.run(flyBack(towelHome()), delay(0.3), slideOut(1, towelHome() + EntryOffset::kRight), [this] {
+    offerNewDress(top_, [this] { offerNewDress(bottom_, [this] { CompletionCall(); }); });
+  });
 }
 
 void BathView::offerNewDress(const Dress& dress, Callback next) {

@@ -30,8 +30,6 @@ constexpr std::array<ToyPlace, 4> kToyPlaces{{
     {{477, 241}, 470, 495},
 }};
 
-Action flyBack(Point home) { return moveTo(0.5, home).eased(Ease::kExponentialIn); }
-
 }  // namespace
 
 TubPopup::TubPopup(FigureScene& scene, WashArea& face, WashArea& body, Callback onClosed)

@@ -136,8 +136,8 @@ void CakeLayer::spread(const Ingredient& bag, Sprite& cream) {
   audio().stopAllEffects();
   scene_.reward(cream.position(), birthday::kChime);
   bag.piece.run(
-      moveTo(0.5, scene_.drag().home()).eased(Ease::kExponentialIn), place(OffscreenPoint),
-      [bag] { ToolTray::putBack(bag.tool, bag.home); }, delay(0.3), [this] { endStep(); });
+      flyBack(scene_.drag().home()), place(OffscreenPoint), [bag] { ToolTray::putBack(bag.tool, bag.home); },
+      delay(0.3), [this] { endStep(); });
 }
 
 void CakeLayer::offerFruit(const Ingredient& fruit) {

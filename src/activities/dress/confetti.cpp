@@ -22,6 +22,10 @@ constexpr BigFlights kBigFromLeft{
 constexpr BigFlights kBigFromRight{
     {{{547, 430}, {544, 678}}, {{493, 382}, {425, 503}}, {{475, 340}, {318, 517}}, {{384, 357}, {309, 391}}}};
 
+// Where each popper fires from, from its own edge of the screen.
+constexpr double kLeftPopperX = 65;
+constexpr double kRightPopperX = 588;
+
 constexpr int kStars = 50;
 constexpr int kPaperBits = 100;
 
@@ -57,7 +61,9 @@ Point ConfettiCannon::atItsCorner(Point place) const {
   return onTheLeft() ? fromBottomLeft(place.x, place.y) : fromBottomRight(place.x, place.y);
 }
 
-Point ConfettiCannon::firingPlace() const { return atItsCorner({onTheLeft() ? 65 : 588, 260}); }
+Point ConfettiCannon::firingPlace() const {
+  return atItsCorner({onTheLeft() ? kLeftPopperX : kRightPopperX, 260});
+}
 
 Point ConfettiCannon::waitingPlace() const {
   return firingPlace() + (onTheLeft() ? EntryOffset::kLeft : EntryOffset::kRight);
@@ -85,8 +91,13 @@ void ConfettiCannon::throwBigPieces() {
 }
 
 void ConfettiCannon::throwStars() {
-  const Point startLow = fromBottomLeft(onTheLeft() ? 90 : 325, 298);
-  const Point startHigh = atItsCorner({onTheLeft() ? 133 : 525, 330});
+  // Out of the popper's mouth: the right one's band is the left one's, mirrored about its popper.
+  const auto atTheMouth = [&](Point onTheLeftPopper) {
+    return atItsCorner({onTheLeft() ? onTheLeftPopper.x : kLeftPopperX + kRightPopperX - onTheLeftPopper.x,
+                        onTheLeftPopper.y});
+  };
+  const Point startLow = atTheMouth({90, 298});
+  const Point startHigh = atTheMouth({133, 330});
   const Point targetLow = onTheLeft() ? fromBottomLeft(20, 400) : fromLeft(20, 400 + layerOffset().y);
   const Point targetHigh = Point{685, 990} + layerOffset();
   for (int i = 0; i < kStars + kPaperBits; ++i) {

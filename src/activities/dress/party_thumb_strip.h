@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scroll_view.h"
 #include "kit/activity_scene.h"
+#include "kit/category_panel.h"
 
 namespace daycare {
 
@@ -30,8 +30,7 @@ class PartyThumbStrip {
   ActivityScene& scene_;
   OnTap onTap_;
   Sprite& panel_;
-  ScrollView& list_;
-  std::vector<Sprite*> thumbnails_;
+  ItemList& list_;
 };
 
 }  // namespace daycare

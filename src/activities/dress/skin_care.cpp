@@ -106,7 +106,7 @@ void SkinCare::putJarAway() {
     jar_.park();
     ToolTray::putBack(jarIcon_, kJarHome);
   };
-  jar_.run(moveTo(0.5, scene_.drag().home()).eased(Ease::kExponentialIn), land, delay(0.3), onTreated_);
+  jar_.run(flyBack(scene_.drag().home()), land, delay(0.3), onTreated_);
 }
 
 void SkinCare::bringPowder() {

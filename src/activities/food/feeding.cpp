@@ -10,6 +10,7 @@ namespace {
 constexpr Point kBibHome{472, 245};
 constexpr Point kTowelHome{513, 300};
 constexpr Point kChest{310, 500};
+constexpr Look kCrumbs{.z = 30, .scale = 0.5};
 
 }  // namespace
 
@@ -20,7 +21,12 @@ MakingFoodView::MakingFoodView()
       bubble_(figureLayer().add<ThinkBubble>(*this, Point{586, 697}, /*flipped=*/true)),
       wishedDish_(bubble_.addSprite({}, bubble_.centre())),
       looseBib_(uiLayer().addSprite("FoodViewBib.png", kBibHome + EntryOffset::kRight, {.globalZ = 1})),
-      towel_(uiLayer().addSprite("FoodViewTowel.png", kTowelHome + EntryOffset::kRight, {.globalZ = 1})) {
+      towel_(uiLayer().addSprite("FoodViewTowel.png", kTowelHome + EntryOffset::kRight, {.globalZ = 1})),
+      crumbs_{&uiLayer().addParticles("LeafCutPartical.plist", {283, 595}, kCrumbs),
+              &uiLayer().addParticles("LeafCutPartical.plist", {380, 554}, kCrumbs),
+              &uiLayer().addParticles("LeafCutPartical.plist", {335, 595}, kCrumbs)} {
+  // The crumbs start out running; a sandwich later starts the first and the last again.
+  for (ParticleSystem* crumbs : crumbs_) crumbs->restart();
   girl_.parts().hair->setZ(0);  // back in front of the dirt
   wishes().EtingDone = false;
   SetThinkItem();
@@ -108,7 +114,10 @@ void MakingFoodView::EtingEffect() {
   director().pictures().purge();
   mouth_.dirt().setTag(kIdle);
 
-  const Meal::Table table{.scene = *this, .mouthDirt = mouth_.dirt(), .onEaten = [this] { bringTowel(); }};
+  const Meal::Table table{
+      .scene = *this, .mouthDirt = mouth_.dirt(), .crumbs = {crumbs_[0], crumbs_[2]}, .onEaten = [this] {
+        bringTowel();
+      }};
   if (WantedDish == kPorridge) {
     figureLayer().add<PorridgeMeal>(table);
   } else {

@@ -36,6 +36,7 @@ class MakingFoodView : public FigureScene {
   Sprite& wishedDish_;
   Sprite& looseBib_;
   Sprite& towel_;
+  std::array<ParticleSystem*, 3> crumbs_;
   Dish WantedDish = kPorridge;
 };
 

@@ -14,7 +14,6 @@ constexpr std::array<Point, 4> kFoodLevels{{{118, 88}, {120, 84}, {123, 76}, {12
 
 constexpr Point kPlateHome{318, 323};
 constexpr Point kSandwichHome{314, 350};
-constexpr Look kCrumbs{.z = 30, .scale = 0.5};
 
 }  // namespace
 
@@ -114,9 +113,7 @@ void PorridgeMeal::countBite() {
 SandwichMeal::SandwichMeal(Table table)
     : Meal(std::move(table)),
       plate_(addSprite("ThinkPopupItem_0.png", kPlateHome + EntryOffset::kFarRight, kOnTheTable)),
-      sandwich_(addSprite("ThinkPopupItem_2.png", kSandwichHome + EntryOffset::kFarRight, kOnTheTable)),
-      crumbs_{&addParticles("LeafCutPartical.plist", {283, 595}, kCrumbs),
-              &addParticles("LeafCutPartical.plist", {335, 595}, kCrumbs)} {
+      sandwich_(addSprite("ThinkPopupItem_2.png", kSandwichHome + EntryOffset::kFarRight, kOnTheTable)) {
   sandwich_.run(moveTo(0.5, kSandwichHome));
   plate_.run(slideIn(0.5, kPlateHome), [this] { offerSandwich(); });
 }
@@ -136,7 +133,7 @@ void SandwichMeal::offerSandwich() {
 
 void SandwichMeal::eat() {
   const auto dropCrumbs = [this] {
-    for (ParticleSystem* crumbs : crumbs_) crumbs->restart();
+    for (ParticleSystem* crumbs : crumbs()) crumbs->restart();
   };
   sandwich_.run(scaleTo(0.5, 0));
   playSound("dog_eat.mp3");
@@ -144,6 +141,7 @@ void SandwichMeal::eat() {
   mouthDirt().run(fadeTo(2, 255));
   run(repeat(4, dropCrumbs, delay(0.6)));
   run(delay(2.5), [this] {
+    for (ParticleSystem* crumbs : crumbs()) crumbs->stop();
     plate_.run(moveTo(0.3, Point{308, 290} + EntryOffset::kFarRight));
     scene().gestures().withdraw(sandwich_);
     closeMouth();

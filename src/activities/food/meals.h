@@ -10,6 +10,8 @@ class Meal : public Node {
   struct Table {
     FigureScene& scene;
     Sprite& mouthDirt;
+    // The crumbs that fall from her mouth while she chews a sandwich.
+    std::array<ParticleSystem*, 2> crumbs;
     Callback onEaten;
   };
 
@@ -18,6 +20,7 @@ class Meal : public Node {
 
   FigureScene& scene() const { return table_.scene; }
   Sprite& mouthDirt() const { return table_.mouthDirt; }
+  const std::array<ParticleSystem*, 2>& crumbs() const { return table_.crumbs; }
   Sprite& lips() const { return *scene().girl().parts().lips; }
   // Offers a drag that leads to her mouth, which is open while the food is on its way. The item stays armed.
   void offerMouthful(Drag drag) const;
@@ -60,7 +63,6 @@ class SandwichMeal : public Meal {
 
   Sprite& plate_;
   Sprite& sandwich_;
-  std::array<ParticleSystem*, 2> crumbs_;
 };
 
 }  // namespace daycare

@@ -52,14 +52,16 @@ SendwichMakingView::SendwichMakingView()
       SandwichFruit(SetThinkItem()),
       plate_(uiLayer().addSprite("SWVMainPlate.png", kPlateHome + EntryOffset::kLeft)),
       tray_(uiLayer().add<ToolTray>(kTrayHome, EntryOffset::kRight, 0, "SWVPenalPlate.png")),
-      bread_(addPiece("SWVPenalTool_1.png", "SWVPlateBrade.png", {{202, 183}, {434, 147}, {244, 520}})),
-      butter_(
-          addPiece("SWVPenalTool_2.png", "SWVPlateBradeButter.png", {kTrayMiddle, {434, 147}, {250, 538}})),
+      bread_(addPiece("SWVPenalTool_1.png", "SWVPlateBrade.png", "SWVPlateBreadGuide.png",
+                      {{202, 183}, {434, 147}, {244, 520}})),
+      butter_(addPiece("SWVPenalTool_2.png", "SWVPlateBradeButter.png", "SWVPlateButterGuide.png",
+                       {kTrayMiddle, {434, 147}, {250, 538}})),
       fruit_(addFruit()),
-      cheese_(
-          addPiece("SWVPenalTool_9.png", "SWVPlateBradeChess.png", {kTrayMiddle, {434, 178}, {247, 559}})),
+      cheese_(addPiece("SWVPenalTool_9.png", "SWVPlateBradeChess.png", "SWVPlateCheeseGuide.png",
+                       {kTrayMiddle, {434, 178}, {247, 559}})),
       powder_(plate_.addSprite("SWVPlateBradeButterPowder.png", {450, 187}, {.opacity = 0})),
-      topBread_(addPiece("SWVPenalTool_1.png", "SWVPlateBrade.png", {{211, 142}, {437, 215}, {251, 606}})),
+      topBread_(addPiece("SWVPenalTool_1.png", "SWVPlateBrade.png", "SWVPlateBreadGuide.png",
+                         {{211, 142}, {437, 215}, {251, 606}})),
       butterDish_(tray_.addSprite("SWVPenalTool_3.png", kTrayMiddle, {.hidden = true})),
       cheeseBoard_(tray_.addSprite("SWVPenalTool_8.png", kTrayMiddle, {.hidden = true})),
       shaker_(uiLayer().addSprite("SWVPowderBottle.png", kShakerHome + EntryOffset::kFarRight)),
@@ -78,9 +80,10 @@ int SendwichMakingView::SetThinkItem() {
 }
 
 SendwichMakingView::Piece SendwichMakingView::addPiece(const std::string& trayPicture,
-                                                       const std::string& picture, const Layout& layout) {
+                                                       const std::string& picture, const std::string& guide,
+                                                       const Layout& layout) {
   Piece piece{.onTray = tray_.addSprite(trayPicture, layout.onTray, {.z = 1, .hidden = true}),
-              .onPlate = plate_.addSprite(picture, layout.onPlate, {.hidden = true}),
+              .onPlate = plate_.addSprite(guide, layout.onPlate, {.hidden = true}),
               .trayHome = layout.onTray,
               .arrowAt = layout.arrow,
               .picture = picture};
@@ -93,10 +96,10 @@ std::vector<SendwichMakingView::Piece> SendwichMakingView::addFruit() {
   std::vector<Piece> fruit;
   for (int i = 0; i < std::ssize(layout.onTray); ++i) {
     const auto file = [&](const char* pattern) { return numbered(pattern, SandwichFruit, i + 1); };
+    // A slice has its shadow for a guide, and no tint.
     fruit.push_back(addPiece(file("SWVFrootPenalPart_%d_%d.png"), file("SWVPlateBradeFroot_%d_%d.png"),
+                             file("SWVPlateBradeFrootS_%d_%d.png"),
                              {layout.onTray[i], layout.onPlate[i], layout.arrow[i]}));
-    // A slice has a shadow of its own for a guide.
-    fruit.back().onPlate.setPicture(file("SWVPlateBradeFrootS_%d_%d.png"));
     fruit.back().onPlate.setTint(kWhite);
   }
   return fruit;

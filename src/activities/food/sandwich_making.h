@@ -30,7 +30,9 @@ class SendwichMakingView : public CookingSubScene {
   };
 
   static int SetThinkItem();
-  Piece addPiece(const std::string& trayPicture, const std::string& picture, const Layout& layout);
+  // The piece shows its guide, a pale copy of itself, on the plate while it is held.
+  Piece addPiece(const std::string& trayPicture, const std::string& picture, const std::string& guide,
+                 const Layout& layout);
   std::vector<Piece> addFruit();
 
   void offerPiece(const Piece& piece, Callback onDrop, Callback onPickUp = {}, Callback onReturned = {});

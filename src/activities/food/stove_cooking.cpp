@@ -189,8 +189,8 @@ void ShupView::stir(const Stir& what) {
   drag().finish(2);
   finishAtThePan();
   spoon_.sprite.run(
-      moveTo(0.5, spoon_.home).eased(Ease::kExponentialIn), [this] { spoon_.rest(); }, delay(0.3),
-      slideOut(0.5, spoon_.away()), delay(0.3), nextStep());
+      flyBack(spoon_.home), [this] { spoon_.rest(); }, delay(0.3), slideOut(0.5, spoon_.away()), delay(0.3),
+      nextStep());
 }
 
 void ShupView::offerJaggery() {

@@ -44,7 +44,7 @@ void LitterChore::land(int index) {
 
 void LitterChore::swallow(Point slot) {
   playSound("put in dust bin.mp3");
-  bin_.run(scaleTo(0.1, 0.95, 1), scaleTo(0.1, 1, 0.95), scaleTo(0.1, 1));
+  bin_.run(wobble(0.1, 1, 0.05));
   puff_->restartAt(slot);
   ++DoneCount;
   scene_.panel().ShowSettingPanel();

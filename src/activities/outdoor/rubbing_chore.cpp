@@ -87,8 +87,6 @@ Action beckon() { return pulse(0.2, 0.95); }
 
 bool isClean(const Sprite* dirt) { return dirt->tag() == kDone; }
 
-bool onScreen(Point point) { return Rect{layerOffset() * -1, director().visibleSize()}.contains(point); }
-
 }  // namespace
 
 RubbingChore::RubbingChore(ActivityScene& scene, const Room& room, const RoomArrows& arrows, Tool tool,
@@ -109,21 +107,22 @@ Point RubbingChore::wings() const { return home() + row_.entry; }
 void RubbingChore::start() {
   tool_.run(slideIn(0.3, home()), beckon());
   scene_.probe().setScale(row_.tipScale);
-  scene_.gestures().offer({.item = tool_,
-                           .onBegin = [this](const Touch& touch) { pickUp(touch); },
-                           .onMove = [this](const Touch& touch) { rub(touch); },
-                           .onRelease = [this](const Touch&) { letGo(); }});
+  // Even a tool that is caught by its edge as it slides in goes back to its place, where it can be seen.
+  scene_.drag().offer({.item = tool_,
+                       .home = home(),
+                       .grip = row_.grip,
+                       .pickUpGrip = row_.firstGrip,
+                       .tip = row_.tip,
+                       .toolReturn = {.lock = 0, .sound = {}, .seconds = 0.3, .ease = Ease::kNone},
+                       .onPickUp = [this] { pickUp(); },
+                       .onMove = [this](const Touch&) { rub(); },
+                       .onLetGo = [this] { putDown(0.8); },
+                       .onReturned = [this] { tool_.run(beckon()); }});
 }
 
-void RubbingChore::pickUp(const Touch& touch) {
-  playSound("ItemTap.mp3");
-  // A tool that is caught by its edge as it slides in must not go back to where it cannot be seen.
-  SavedStart = onScreen(tool_.position()) ? tool_.position() : home();
-  tool_.stopActions();
+void RubbingChore::pickUp() {
   tool_.setScale(1);
-  tool_.setPosition(scene_.layerPoint(touch) + row_.firstGrip);
   if (row_.secondFrame != nullptr) tool_.run(forever(animate(0.1, {row_.picture, row_.secondFrame})));
-  scene_.panel().HideSettingPanel();
   markDirt();
 }
 
@@ -138,9 +137,7 @@ void RubbingChore::markDirt() const {
   }
 }
 
-void RubbingChore::rub(const Touch& touch) {
-  tool_.setPosition(scene_.layerPoint(touch) + row_.grip);
-  scene_.probe().follow(touch, row_.tip);
+void RubbingChore::rub() {
   const auto touched = std::ranges::find_if(
       dirt_, [this](const Sprite* dirt) { return !isClean(dirt) && scene_.probe().meets(*dirt); });
   if (touched == dirt_.end()) return;
@@ -163,18 +160,11 @@ void RubbingChore::putDown(double deafFor) {
   tool_.setPicture(row_.picture);
 }
 
-void RubbingChore::letGo() {
-  putDown(0.8);
-  audio().stopAllEffects();
-  tool_.run(moveTo(0.3, SavedStart), beckon());
-}
-
 void RubbingChore::finish() {
-  scene_.gestures().finish();
-  scene_.gestures().withdraw(tool_);
+  scene_.drag().finish(0);
   putDown(1.3);
   const auto hush = [] { audio().stopAllEffects(); };
-  tool_.run(moveTo(0.3, SavedStart), delay(0.3), hush, slideOut(0.3, wings()), delay(0.5), onDone_);
+  tool_.run(moveTo(0.3, home()), delay(0.3), hush, slideOut(0.3, wings()), delay(0.5), onDone_);
 }
 
 }  // namespace daycare

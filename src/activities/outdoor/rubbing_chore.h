@@ -18,11 +18,10 @@ class RubbingChore {
  private:
   Point home() const;
   Point wings() const;
-  void pickUp(const Touch& touch);
+  void pickUp();
   void markDirt() const;
-  void rub(const Touch& touch);
+  void rub();
   void putDown(double deafFor);
-  void letGo();
   void finish();
 
   ActivityScene& scene_;
@@ -34,7 +33,6 @@ class RubbingChore {
   Sprite& tool_;
   ParticleSystem& spray_;
   OpacityTimer rubSound_;
-  Point SavedStart;
 };
 
 }  // namespace daycare

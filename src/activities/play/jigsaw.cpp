@@ -69,20 +69,27 @@ void PhotoPuzzle::deal(int number, Point trayPlace, double after) {
   Sprite& piece = *pieces_[number - 1];
   Sprite& thumbnail =
       addSprite(numbered("MGPuzzleThumbPices_%d_%d.png", photo_, number), trayPlace, {.scale = 0});
-  const auto takeGuideAway = [this, &piece] {
+  // While it is held, the piece stands at its slot as a pale ghost of its shape.
+  const auto showGuide = [&piece, number] {
+    DropGuide::showAt(piece, kSlots[number - 1]);
+    piece.setPicture(numbered("MGPuzzleGuidePieces_%d.png", number));
+  };
+  const auto takeGuideAway = [this, &piece, picture = piece.file()] {
     DropGuide::clear(piece);
+    piece.setPicture(picture);
     piece.setPosition(OffscreenPoint);
     hintUntilOneIsPlaced();
   };
-  const auto settle = [&piece] {
+  const auto settle = [&piece, picture = piece.file()] {
     DropGuide::clear(piece);
+    piece.setPicture(picture);
     piece.setTag(kPlacedTag);
   };
   dealPiece(hub(),
             {.thumbnail = thumbnail,
              .picture = piece.file(),
              .slot = piece,
-             .onPickUp = [&piece, number] { DropGuide::showAt(piece, kSlots[number - 1]); },
+             .onPickUp = showGuide,
              .onLanded = settle,
              .onPlaced = [this] { countPiece(); },
              .onReturned = takeGuideAway},

@@ -114,7 +114,7 @@ void SmallBigGame::dropIntoBox(const Sorter& sorter) {
 
 void SmallBigGame::squashBox(Sprite& box) {
   playSound("puzzlePut.mp3");
-  box.run(scaleTo(0.1, 0.95, 1), scaleTo(0.1, 1, 0.95), scaleTo(0.1, 1));
+  box.run(wobble(0.1, 1, 0.05));
   hub().reward(box.position());
 }
 

@@ -2,14 +2,23 @@
 
 #include <toml++/toml.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <iostream>
 #include <map>
+#include <vector>
+
+#include "engine/data_files.h"
 
 namespace daycare {
 namespace {
 
-Settings fromTable(const toml::table& table) {
+struct Complaint {
+  toml::source_index line;
+  std::string words;
+};
+
+// Takes every line that names a setting and gives it a text; each other line is a complaint of its own.
+Settings fromTable(const toml::table& table, std::vector<Complaint>& complaints) {
   Settings settings;
   const std::map<std::string_view, std::string*> fields{
       {"store_link", &settings.storeLink},          {"video_link", &settings.videoLink},
@@ -19,9 +28,13 @@ Settings fromTable(const toml::table& table) {
   for (const auto& [key, value] : table) {
     const auto field = fields.find(key.str());
     const std::string name(key.str());
-    if (field == fields.end()) throw toml::parse_error(("there is no setting " + name).c_str(), key.source());
-    if (!value.is_string()) throw toml::parse_error((name + " must be in quotes").c_str(), value.source());
-    *field->second = value.as_string()->get();
+    if (field == fields.end()) {
+      complaints.push_back({key.source().begin.line, "there is no setting " + name});
+    } else if (!value.is_string()) {
+      complaints.push_back({value.source().begin.line, name + " must be in quotes"});
+    } else {
+      *field->second = value.as_string()->get();
+    }
   }
   return settings;
 }
@@ -29,9 +42,20 @@ Settings fromTable(const toml::table& table) {
 }  // namespace
 
 Settings Settings::read(const std::string& file) {
-  if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return {};
+  std::string text;
+  if (const std::error_code error = readWithoutWaiting(file, text)) {
+    if (error != std::errc::no_such_file_or_directory)
+      std::cerr << file << " cannot be read (" << error.message() << "); using the default settings\n";
+    return {};
+  }
   try {
-    return fromTable(toml::parse_file(file));
+    std::vector<Complaint> complaints;
+    const Settings settings = fromTable(toml::parse(text, file), complaints);
+    std::ranges::sort(complaints, {}, &Complaint::line);
+    for (const Complaint& complaint : complaints)
+      std::cerr << file << ", line " << complaint.line << ": " << complaint.words
+                << "; the line is left out\n";
+    return settings;
   } catch (const toml::parse_error& error) {
     std::cerr << file << ", line " << error.source().begin.line << ": " << error.description()
               << "; using the default settings\n";

@@ -12,7 +12,8 @@ struct Settings {
   std::string activityOrder;
   std::string activityFlags;
 
-  // The defaults if there is no such file, and also, with a message on stderr, if it is malformed.
+  // The defaults if there is no such file, and also, with a message on stderr, if it is malformed. A line
+  // that names no setting, or gives one something other than a text, is told of and left out.
   static Settings read(const std::string& file);
 };
 

@@ -1,7 +1,5 @@
 #include "platform/sdl/bitmap.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -129,15 +127,27 @@ SDL_Rect intersection(const SDL_Rect& one, const SDL_Rect& other) {
   return shared;
 }
 
+// libpng reads every kind of PNG, and unlike a general picture loader it is quiet about a damaged one.
 std::optional<Bitmap> Bitmap::ofFile(const std::string& path, Alpha alpha, const SDL_Rect& wanted) {
   PngRows file(path);
-  if (!file.open()) return ofSurface(Surface(IMG_Load(path.c_str())), alpha, wanted);
-  return Cutter(file.width(), file.height(), alpha, wanted).cut([&](Row row) { return file.read(row); });
+  if (!file.open()) return std::nullopt;
+  Cutter cutter(file.width(), file.height(), alpha, wanted);
+  if (!file.interlaced()) return cutter.cut([&](Row row) { return file.read(row); });
+
+  std::vector<SDL_Color> pixels(static_cast<std::size_t>(file.width()) * file.height());
+  if (!file.readWhole(pixels)) return std::nullopt;
+  auto next = pixels.begin();
+  return cutter.cut([&](Row row) {
+    std::copy_n(next, row.size(), row.begin());
+    next += std::ssize(row);
+    return true;
+  });
 }
 
 std::optional<Bitmap> Bitmap::miniature(const std::string& path, Alpha alpha, int side) {
   PngRows file(path);
-  if (!file.open() || std::min(file.width(), file.height()) < side) return ofFile(path, alpha, kWholePicture);
+  if (!file.open() || file.interlaced() || std::min(file.width(), file.height()) < side)
+    return ofFile(path, alpha, kWholePicture);
   const int width = file.width();
   std::vector<SDL_Color> rows(static_cast<std::size_t>(width) * side);
   return Cutter(width / side, file.height() / side, alpha, kWholePicture).cut([&](Row small) {

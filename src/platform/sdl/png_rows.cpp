@@ -23,8 +23,22 @@ bool PngRows::open() {
   // Each chunk has a checksum already.
   png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_read_info(png_, info_);
-  return png_get_color_type(png_, info_) == PNG_COLOR_TYPE_RGBA && png_get_bit_depth(png_, info_) == 8 &&
-         png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE;
+  png_set_expand(png_);
+  png_set_strip_16(png_);
+  png_set_gray_to_rgb(png_);
+  png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
+  passes_ = png_set_interlace_handling(png_);
+  png_read_update_info(png_, info_);
+  return png_get_rowbytes(png_, info_) == static_cast<std::size_t>(width()) * sizeof(SDL_Color);
+}
+
+bool PngRows::readWhole(std::span<SDL_Color> pixels) {
+  if (setjmp(png_jmpbuf(png_)) != 0) return false;
+  for (int pass = 0; pass < passes_; ++pass) {
+    for (int y = 0; y < height(); ++y)
+      png_read_row(png_, &pixels[static_cast<std::size_t>(y) * width()].r, nullptr);
+  }
+  return true;
 }
 
 bool PngRows::read(std::span<SDL_Color> row) {

@@ -18,18 +18,22 @@ class PngRows {
   PngRows& operator=(const PngRows&) = delete;
   ~PngRows();
 
-  // Whether the file is of the one kind that this can read, as all baked ones are: 8-bit RGBA, not
-  // interlaced.
+  // Whether the file is a PNG whose header can be read. Whatever its kind, it is read as 8-bit RGBA, as all
+  // baked ones are.
   bool open();
   int width() const { return static_cast<int>(png_get_image_width(png_, info_)); }
   int height() const { return static_cast<int>(png_get_image_height(png_, info_)); }
+  // Its rows come in several passes, so that it can only be read whole.
+  bool interlaced() const { return passes_ > 1; }
   // False if the file is damaged.
   bool read(std::span<SDL_Color> row);
+  bool readWhole(std::span<SDL_Color> pixels);
 
  private:
   Handle<std::FILE, std::fclose> file_;
   png_structp png_;
   png_infop info_;
+  int passes_ = 1;
 };
 
 }  // namespace daycare::sdl

@@ -66,10 +66,10 @@ SDL_Color tinted(SDL_Color color, SDL_Color tint) {
 // Backdrops are made for screens of every shape, so nearly half of one is never seen on this screen.
 SDL_Rect neededPart(const DrawList& frame, const DrawList::Batch& batch) {
   constexpr int kRim = 2;  // for the filter
-  const Size size = batch.picture->size;
+  const Size units = batch.picture->size;
   const DrawList::Quad& quad = frame.quads()[batch.first];
-  const Rect part = partInPixels(quad, size);
-  const bool large = size.width >= frame.visible().width && size.height >= frame.visible().height;
+  const Rect part = partInPixels(quad, batch.picture->pixels());
+  const bool large = units.width >= frame.visible().width && units.height >= frame.visible().height;
   if (!large || batch.count > 1 || part.empty()) return kWholePicture;
   const Transform toWorld = placing(quad, part);
   if (!isUpright(toWorld)) return kWholePicture;
@@ -159,6 +159,13 @@ void Renderer::draw(const DrawList& frame) {
 }
 
 std::size_t Renderer::load(const DrawList& frame) {
+  // The sharp set has four times the pixels of the plain one, and so it gets four times the room.
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  const int density = densityFor(letterbox(frame.visible(), Size(width, height)).a);
+  textures_.setBudget(kTextureBytes * density * density);
+
   std::vector<Textures::Need> needs;
   for (const DrawList::Batch& batch : uncovered(frame)) {
     if (batch.picture != nullptr) needs.push_back({batch.picture, neededPart(frame, batch)});

@@ -19,8 +19,20 @@ constexpr std::size_t kMostOtherThreads = 5;
 constexpr std::size_t kBytesWorthAThread = 512U << 10U;
 
 std::size_t bytesOf(const Textures::Need& need) {
-  const Size kept = toRect(need.part).intersection({{}, need.picture->size}).size;
-  return static_cast<std::size_t>(kept.width * kept.height) * kBytesPerPixel;
+  const Size kept = toRect(need.part).intersection({{}, need.picture->pixels()}).size;
+  const int coarseness = need.picture->coarseness;
+  return static_cast<std::size_t>(kept.width * kept.height) * kBytesPerPixel / (coarseness * coarseness);
+}
+
+// Painted at the picture's density and drawn at its measured size, so that it keeps its place on every
+// screen.
+Text atDensity(Text text, int density) {
+  TextStyle& style = text.style;
+  style.size *= density;
+  style.outline *= density;
+  style.shadowBlur *= density;
+  if (style.shadow) style.shadow = *style.shadow * density;
+  return text;
 }
 
 std::size_t bytesOfAll(const std::vector<Textures::Need>& needs) {
@@ -169,7 +181,7 @@ std::optional<Bitmap> Textures::decode(const Need& need) {
   if (picture.coarseness > 1) return Bitmap::miniature(picture.path, alpha_, picture.coarseness);
   if (!picture.text) return Bitmap::ofFile(picture.path, alpha_, need.part);
   const std::scoped_lock turn(oneTypesetter_);
-  return Bitmap::ofSurface(typesetter_.paint(*picture.text), alpha_, need.part);
+  return Bitmap::ofSurface(typesetter_.paint(atDensity(*picture.text, picture.density)), alpha_, need.part);
 }
 
 Textures::Loaded Textures::upload(Bitmap bitmap, const SDL_Rect& part) {

@@ -49,6 +49,8 @@ class Textures {
   Textures(SDL_Renderer& renderer, Alpha alpha, Typesetter& typesetter, Trace& trace,
            std::size_t budgetBytes);
 
+  // In bytes of real textures; what is over it is let go at the next load.
+  void setBudget(std::size_t bytes) { budget_ = bytes; }
   // Makes the pictures of one frame ready to draw, and answers how many had to be decoded.
   std::size_t load(std::span<const Need> frame);
   // Nothing if the picture is not loaded.

@@ -3,12 +3,6 @@
 namespace daycare {
 namespace {
 
-struct Hinted {
-  const char* file;
-  int tag;
-  const char* step;
-};
-
 constexpr Hinted kHinted[]{
     {"BathViewTopDress.png", kArmed, "top into the basket"},
     {"BathViewBottamDress.png", kArmed, "skirt into the basket"},
@@ -44,9 +38,8 @@ void play(Child& child) {
       child.step(soap ? "soap" : "shower");
       return child.rubAt(hint->from, hint->to);
     }
-    for (const Hinted& item : kHinted) {
-      if (!child.armed(item.file, item.tag)) continue;
-      child.step(item.step);
+    if (const Hinted* item = armedAmong(child, kHinted)) {
+      child.step(item->step);
       return child.followHint();
     }
   }

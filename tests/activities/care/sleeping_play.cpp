@@ -3,12 +3,6 @@
 namespace daycare {
 namespace {
 
-struct Hinted {
-  const char* file;
-  int tag;
-  const char* step;
-};
-
 constexpr Hinted kHinted[]{
     {"BedroomRopeStar.png", kArmed, "light on"},
     {"SleppingViewBedBlancte.png", kArmed, "blanket"},
@@ -25,9 +19,7 @@ constexpr Hinted kHinted[]{
 
 void play(Child& child) {
   if (child.hint()) {
-    for (const Hinted& item : kHinted) {
-      if (child.armed(item.file, item.tag)) child.step(item.step);
-    }
+    if (const Hinted* item = armedAmong(child, kHinted)) child.step(item->step);
     return child.followHint();
   }
   // The pacifier on the tray has no hand: it hops.

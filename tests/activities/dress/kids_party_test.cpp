@@ -114,15 +114,67 @@ TEST(KidsParty, EitherCannonHasItsRopeAtTheTailAndItsStarsBeforeTheMouth) {
     const bool left = cannon.centre().x < 320;
     ++shots[left ? 0 : 1];
     EXPECT_EQ(rope.centre().x < cannon.centre().x, left);
-    // The right one sprays them along a band towards the middle.
-    const auto atTheCannon = [&](const auto& star) {
+    // Both burst out of the popper's mouth, on the side of it that faces the room.
+    const auto atTheMouth = [&](const auto& star) {
       const Point at = star.node->worldBox().centre();
-      return cannon.contains(left ? at : Point{cannon.centre().x, at.y}) && (left || at.x >= 325);
+      return cannon.contains(at) && (at.x > cannon.centre().x) == left;
     };
-    EXPECT_EQ(std::ranges::count_if(child.all("ConficParticalStar_*"), atTheCannon), 150);
+    EXPECT_EQ(std::ranges::count_if(child.all("ConficParticalStar_*"), atTheMouth), 150) << left;
     child.wait(4.1);
   }
   EXPECT_THAT(shots, testing::Each(testing::Gt(0)));
+}
+
+Sprite* findSprite(Node& node, const std::string& file) {
+  if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->file() == file) return sprite;
+  for (const auto& child : node.children()) {
+    if (Sprite* found = findSprite(*child, file)) return found;
+  }
+  return nullptr;
+}
+
+// The highest point of what the sprite draws, in the design area: where the frame changes when it is hidden.
+double topOfInk(Child& child, Sprite& sprite) {
+  const std::string file = testing::TempDir() + "party-cap-" + std::to_string(getpid());
+  child.shot(file + "-on.png");
+  sprite.hide();
+  child.shot(file + "-off.png");
+  sprite.show();
+  const Screenshot on(file + "-on.png");
+  const Screenshot off(file + "-off.png");
+  std::remove((file + "-on.png").c_str());
+  std::remove((file + "-off.png").c_str());
+  const int width = static_cast<int>(on.size().width);
+  const int height = static_cast<int>(on.size().height);
+  const double pixelsPerUnit = width / (640 + 2 * layerOffset().x);
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      if (on.at(x, y) != off.at(x, y)) return y / pixelsPerUnit - layerOffset().y;
+    }
+  }
+  return -1;
+}
+
+// Each girl wears it at her own height; on none of them may it reach up to the panel's buttons, even when
+// they are all out.
+TEST(KidsParty, TheCapStaysClearOfThePanelButtonsOnEveryGirl) {
+  for (const Size screen : kScreens) {
+    for (int girl = 1; girl <= 4; ++girl) {
+      Child child({.window = screen, .girl = girl, .start = "KidsParty"});
+      press(child, kCap);
+      child.wait(0.5);
+      child.tap(child.middle(child.sees("SettingItem1.png").value()));
+      child.wait(1.2);
+      double lowestButton = 1136 + layerOffset().y;
+      for (const char* button :
+           {"SettingItem1.png", "SettingItem2.png", "More_AppBtn.png", "More_AppBtn_1.png"}) {
+        lowestButton = std::min<double>(lowestButton, child.sees(button).value().box.bottom());
+      }
+      Sprite* cap = findSprite(*child.activity(), "KidsPartyCap.png");
+      ASSERT_NE(cap, nullptr);
+      EXPECT_LT(topOfInk(child, *cap), lowestButton) << screen.width << " girl " << girl;
+    }
+  }
 }
 
 TEST(KidsParty, EverythingSwitchedOffLeavesTheRoomAsItWas) {

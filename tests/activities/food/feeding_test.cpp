@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "kit/dish_wishes.h"
@@ -9,8 +10,11 @@
 namespace daycare {
 namespace {
 
+using testing::_;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 constexpr Point kWish{537, 871};
 constexpr Point kMouth{309, 590};
@@ -110,6 +114,34 @@ TEST(Feeding, WipingTakes126MovesHoweverOftenTheTowelIsLetGo) {
   child.jiggle(kMouth + Point{5, 0}, 1);
   EXPECT_FALSE(child.sees("EatingViewMouthDurt.png"));
   EXPECT_TRUE(child.waitUntil([&] { return child.heard("ViewComplateSound.mp3"); }, 1.25));
+}
+
+// The three crumb systems at her mouth, by their place, and whether each is emitting.
+std::map<float, bool> crumbsEmitting(const Child& child) {
+  std::map<float, bool> crumbs;
+  for (const auto& node : child.activity()->uiLayer().children()) {
+    const auto* system = dynamic_cast<const ParticleSystem*>(node.get());
+    if (system != nullptr && system->scaleX() == 0.5F) crumbs[system->position().x] = system->emitting();
+  }
+  return crumbs;
+}
+
+TEST(Feeding, CrumbsRunAsTheSceneOpensAndTheOuterTwoFallWithEachChewOfTheSandwich) {
+  Cook child(kSandwich);
+  EXPECT_THAT(crumbsEmitting(child), ElementsAre(Pair(283, true), Pair(335, true), Pair(380, true)));
+  ASSERT_TRUE(child.playTo("ThinkPopupItem_2.png"));
+  EXPECT_THAT(crumbsEmitting(child), Each(Pair(_, false)));
+
+  child.carryToArrow(child.placeOf("ThinkPopupItem_2.png"));
+  std::map<float, int> starts;
+  std::map<float, bool> before = crumbsEmitting(child);
+  for (double waited = 0; waited < 3; waited += kTickSeconds) {
+    child.wait(kTickSeconds);
+    for (const auto& [x, emitting] : crumbsEmitting(child)) starts[x] += emitting && !before[x];
+    before = crumbsEmitting(child);
+  }
+  EXPECT_THAT(starts, ElementsAre(Pair(283, 4), Pair(335, 4), Pair(380, 0)));
+  EXPECT_THAT(crumbsEmitting(child), Each(Pair(_, false)));
 }
 
 TEST(Feeding, CookingWaitsForAQuitDialogThatOpensRightAfterTheWish) {

@@ -27,7 +27,7 @@ void placePiece(Child& child, const Child::SpriteInfo& thumbnail) {
   if (child.hint()) return child.followHint();
   const Point from = child.middle(thumbnail);
   child.down(from);
-  for (const auto& piece : child.all("MGPuzzleMainPices_*")) {
+  for (const auto& piece : child.all("MGPuzzleGuidePieces_*")) {
     if (piece.node->tint() != DropGuide::kGrey) continue;
     child.move(from + Point{20, 60});
     if (placed == 6) child.look("the guide");

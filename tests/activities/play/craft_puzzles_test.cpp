@@ -14,6 +14,7 @@ constexpr const char* kLetters = "MGABCAlphaSmall_*";
 constexpr const char* kSlots = "MGABCAlphaHint_*";
 constexpr const char* kThumbnails = "MGPuzzleThumbPices_*";
 constexpr const char* kPieces = "MGPuzzleMainPices_*";
+constexpr const char* kGuides = "MGPuzzleGuidePieces_*";
 constexpr int kPlaced = 20;
 
 // "_2_11.png" of "MGPuzzleMainPices_2_11.png".
@@ -123,13 +124,15 @@ TEST(Jigsaw, TheGuideStandsOnlyWhileItsPieceIsHeldAndNoOtherSlotTakesIt) {
   EXPECT_THAT(child.all(kPieces), IsEmpty());
   const auto thumbnail = child.armed(kThumbnails).value();
   child.down(child.middle(thumbnail));
-  const auto guide = child.all(kPieces).front();
-  EXPECT_EQ(numbers(guide), numbers(thumbnail));
+  const auto guide = child.all(kGuides).front();
+  const auto pieceNumber = [](const std::string& file) { return file.substr(file.rfind('_')); };
+  EXPECT_EQ(pieceNumber(guide.file), pieceNumber(thumbnail.file));
   EXPECT_EQ(guide.node->tint(), DropGuide::kGrey);
   child.move({guide.box.centre().x < 315 ? 496 : 136, 546});
   child.up();
   child.wait(0.75);
   EXPECT_THAT(child.all(kPieces), IsEmpty());
+  EXPECT_THAT(child.all(kGuides), IsEmpty());
   EXPECT_THAT(child.all(kThumbnails, kArmed), SizeIs(3));
   EXPECT_TRUE(child.hint());
 }

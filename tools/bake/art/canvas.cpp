@@ -56,6 +56,23 @@ void Canvas::drawSvg(const std::string& svg) {
     throw SheetFault(error->message);
 }
 
+void writeHalved(const std::filesystem::path& picture, const std::filesystem::path& output) {
+  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
+      cairo_image_surface_create_from_png(picture.c_str()), cairo_surface_destroy);
+  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) throw SheetFault("is not a PNG file");
+  const int width = cairo_image_surface_get_width(image.get());
+  const int height = cairo_image_surface_get_height(image.get());
+  const auto half = [](int side) { return (side + 1) / 2; };
+
+  Canvas canvas(half(width), half(height));
+  cairo_scale(canvas.pen(), static_cast<double>(half(width)) / width,
+              static_cast<double>(half(height)) / height);
+  cairo_set_source_surface(canvas.pen(), image.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(canvas.pen()), CAIRO_FILTER_GOOD);
+  cairo_paint(canvas.pen());
+  canvas.savePng(output);
+}
+
 const uint32_t* Canvas::pixels() const {
   cairo_surface_flush(surface_.get());
   return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface_.get()));

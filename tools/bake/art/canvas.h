@@ -28,4 +28,7 @@ class Canvas {
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen_;
 };
 
+// Writes the picture at half its width and height, each pixel the average of four.
+void writeHalved(const std::filesystem::path& picture, const std::filesystem::path& output);
+
 }  // namespace bake

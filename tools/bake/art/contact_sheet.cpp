@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "bake/art/canvas.h"
+#include "bake/art/pictures.h"
 #include "bake/job.h"
 
 namespace bake {
@@ -77,14 +78,18 @@ void draw(cairo_t* pen, const Entry& entry) {
 std::vector<fs::path> findPictures(const std::vector<std::string>& patterns, const fs::path& baked) {
   std::vector<fs::path> pictures;
   for (const std::string& pattern : patterns) {
-    fs::path path = pattern.find('/') == std::string::npos ? baked / pattern : fs::path(pattern);
+    const bool byName = pattern.find('/') == std::string::npos;
+    fs::path path = byName ? baked / pattern : fs::path(pattern);
     if (fs::is_directory(path)) path /= "*";
+    // Sharp twins of baked pictures only when they are asked for.
+    const bool withTwins = !byName || pattern.find('@') != std::string::npos;
     std::vector<fs::path> matches;
     for (const fs::path& file : fs::directory_iterator(path.parent_path())) {
       const auto fits = [&](const fs::path& name) {
         return fnmatch(path.filename().c_str(), name.c_str(), 0) == 0;
       };
-      if (file.extension() == ".png" && (fits(file.filename()) || fits(file.stem()))) matches.push_back(file);
+      if (file.extension() != ".png" || (!withTwins && !plainOf(file.filename()).empty())) continue;
+      if (fits(file.filename()) || fits(file.stem())) matches.push_back(file);
     }
     if (matches.empty()) throw BakeError(path, "", "matches no picture");
     std::ranges::sort(
