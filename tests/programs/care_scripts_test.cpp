@@ -1,10 +1,12 @@
 // The care activities through the real replay tool, with scripts that never look at the screen.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
 #include "engine/geometry.h"
+#include "fixtures/screenshot.h"
 #include "programs/command.h"
 
 namespace daycare {
@@ -19,6 +21,8 @@ class Script {
   Script() { wait(kPause); }
 
   void wait(double seconds) { lines_ << "wait " << seconds << '\n'; }
+  void shot(const std::string& file) { lines_ << "shot " << file << '\n'; }
+  const std::ostringstream& lines() const { return lines_; }
   void tap(Point at) { rub(at, {}, 0); }
   // Straight there and let go, with no lingering.
   void drag(Point from, Point to) { rub(from, {to}, 1); }
@@ -83,12 +87,18 @@ TEST(CareScripts, PottyByItsHintsAndArrows) {
   script.expectToFinish("PottyView");
 }
 
-TEST(CareScripts, BathByItsHintsAndArrows) {
-  Script script;
+void intoTheTub(Script& script) {
   script.drag({334, 397}, {191, 151});
   script.drag({332, 303}, {191, 151});
   script.tap({334, 397});
-  script.rub({480, 138}, {{316, 655}, {322, 442}}, 25);
+}
+
+void soapHer(Script& script) { script.rub({480, 138}, {{316, 655}, {322, 442}}, 25); }
+
+TEST(CareScripts, BathByItsHintsAndArrows) {
+  Script script;
+  intoTheTub(script);
+  soapHer(script);
   script.rub({478, 198}, {{278, 551}}, 25);
   script.drag({158, 58}, {178, 337});
   // No hand shows the other toys, nor the towel: they are taken by their middles.
@@ -100,6 +110,60 @@ TEST(CareScripts, BathByItsHintsAndArrows) {
   script.drag({492, 402}, {329, 388});
   script.drag({492, 402}, {326, 298});
   script.expectToFinish("BathView");
+}
+
+// Mud is olive on every skin: red and green alike, both well above blue.
+int mudAround(const Screenshot& shot, const Rect& area) {
+  int mud = 0;
+  for (int x = static_cast<int>(area.left()); x < area.right(); ++x) {
+    for (int y = static_cast<int>(area.bottom()); y < area.top(); ++y) {
+      const Color pixel = shot.at(x, y);
+      const int red = pixel.r;
+      const int green = pixel.g;
+      const int blue = pixel.b;
+      mud += std::abs(red - green) < 12 && red - blue > 35 && green - blue > 35 && red < 180 ? 1 : 0;
+    }
+  }
+  return mud;
+}
+
+TEST(CareScripts, FullFoamHidesTheMudOnHerFaceAndBody) {
+  const Rect herFaceAndChest{{200, 380}, {260, 330}};  // in the tub
+  for (const std::string girl : {"1", "3"}) {
+    Script script;
+    intoTheTub(script);
+    script.shot("muddy.png");
+    soapHer(script);
+    script.shot("soaped.png");
+    const ScratchFolder folder;
+    const Outcome outcome = runIn(folder, "replay --start BathView --girl " + girl, script.lines().str());
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_GT(mudAround(Screenshot(folder / "muddy.png"), herFaceAndChest), 500) << "girl " << girl;
+    EXPECT_LT(mudAround(Screenshot(folder / "soaped.png"), herFaceAndChest), 10) << "girl " << girl;
+  }
+}
+
+// The soap dish comes in from the right and stops with all of itself in view, on the tall phone too.
+TEST(CareScripts, TheSoapDishStopsWhollyOnTheScreen) {
+  constexpr Color kDish{0xb7, 0x9c, 0xf2};
+  for (const std::string size : {"640x1136", "1080x2340"}) {
+    Script script;
+    intoTheTub(script);
+    script.shot("soap.png");
+    const ScratchFolder folder;
+    const Outcome outcome = runIn(folder, "replay --start BathView --size " + size, script.lines().str());
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const Screenshot shot(folder / "soap.png");
+    const auto dishIn = [&](int fromX) {
+      int dish = 0;
+      for (int x = fromX; x < shot.size().width; ++x) {
+        for (int y = 0; y < shot.size().height / 4; ++y) dish += shot.at(x, y) == kDish ? 1 : 0;
+      }
+      return dish;
+    };
+    EXPECT_GT(dishIn(0), 1000) << size;
+    EXPECT_EQ(dishIn(static_cast<int>(shot.size().width) - 8), 0) << size;
+  }
 }
 
 TEST(CareScripts, BedtimeByItsHintsAndArrows) {

@@ -6,22 +6,26 @@ namespace daycare {
 namespace {
 
 constexpr Point kRest{140, 1120};
-constexpr Point kStar{34, -226};
+// The cord hangs where the phones' panel leaves a gap between its buttons, and the star below the buttons of
+// every screen, with room to bounce.
+constexpr Point kStar{80, -244};
 constexpr float kClicksAt = 1020;
 
 }  // namespace
 
-LampRope::LampRope(ActivityScene& scene) : Sprite("SleppingVIewLight_Rop.png"), scene_(scene) {
+// Its star shines through the dark, where it is the one thing to touch.
+LampRope::LampRope(ActivityScene& scene)
+    : Sprite("SleppingVIewLight_Rop.png"),
+      scene_(scene),
+      star_(addSprite("BedroomRopeStar.png", centre() + kStar, {.globalZ = 1})) {
   setPosition(kRest);
-  // Its star shines through the dark, where it is the one thing to touch.
-  addSprite("BedroomRopeStar.png", centre() + kStar, {.globalZ = 1});
 }
 
 void LampRope::offerPull(Switch what) {
   switch_ = std::move(what);
   hint();
   scene_.gestures().offer(
-      {.item = *this,
+      {.item = star_,
        .tag = switch_.tag,
        .onBegin =
            [this](const Touch&) {
@@ -40,7 +44,7 @@ void LampRope::pull(const Touch& touch) {
   if (position().y > kClicksAt) return;
 
   scene_.gestures().finish();
-  scene_.gestures().withdraw(*this);
+  scene_.gestures().withdraw(star_);
   scene_.InputLock(1);
   run(moveTo(0.2, kRest), switch_.clicked, jumpTo(1, kRest, 10, 2), switch_.settled, delay(0.5),
       switch_.next);

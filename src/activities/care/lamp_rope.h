@@ -4,7 +4,8 @@
 
 namespace daycare {
 
-// The rope of the bedroom lamp. It follows the finger downwards until the switch clicks.
+// The rope of the bedroom lamp. Its star follows the finger downwards until the switch clicks. Only the star
+// takes the finger: the cord runs up past the panel's buttons, and a touch there is theirs.
 class LampRope : public Sprite {
  public:
   struct Switch {
@@ -22,6 +23,7 @@ class LampRope : public Sprite {
   void pull(const Touch& touch);
 
   ActivityScene& scene_;
+  Sprite& star_;
   Switch switch_{};
 };
 

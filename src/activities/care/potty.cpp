@@ -8,7 +8,6 @@ namespace {
 constexpr Point kSeat{295, 510};
 constexpr Point kTummy{300, 513};
 constexpr Point kBinHome{105, 150};
-constexpr Point kBarHome{315, 998};
 constexpr Point kHintAtChair{333, 439};
 // The hand stops well below the arrow over the chair; this reaches it even at the top of its bob.
 constexpr Point kCarryReach{0, 35};
@@ -19,6 +18,9 @@ Point packHome() { return fromBottom(310, 180); }
 Point hintAtPack() { return fromBottom(334, 154); }
 
 constexpr RubFill kWipe{.step = -1, .threshold = 6};
+
+// The panel shows whenever she is not rubbed, so the bar stands above its buttons.
+Point barHome() { return ActivityProgressBar::aboveThePanel(); }
 
 }  // namespace
 
@@ -35,7 +37,7 @@ PottyView::PottyView()
       towel_(uiLayer().addSprite("PottyViewTowel.png", fromBottom(125, 170) + EntryOffset::kLeft)),
       pack_(uiLayer().addSprite("Dyper_Animation_1.png", packHome() + EntryOffset::kBelow,
                                 {.scale = 0.5, .anchor = Point{0.5, 0.7}})),
-      bar_(uiLayer().add<ActivityProgressBar>(kBarHome + EntryOffset::kAbove)) {
+      bar_(uiLayer().add<ActivityProgressBar>(barHome() + EntryOffset::kAbove)) {
   bin_.addSprite("PottyViewDustbeenFront.png", bin_.centre());
 
   girl_.crying = true;
@@ -91,7 +93,7 @@ void PottyView::seatGirl() {
 }
 
 void PottyView::startTummyRub() {
-  bar_.run(moveTo(0.5, kBarHome));
+  bar_.run(moveTo(0.5, barHome()));
   probe().setPosition(kTummy);
   hintTummyRub();
   gestures().offer({.item = girl_.body(),

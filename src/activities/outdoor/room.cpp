@@ -39,7 +39,9 @@ void Room::furnish(Layer& layer, Sprite& wallpaper) {
   layer.addSprite("RoomBGItems_1.png", kScreenCentre);  // the window
   layer.addSprite("RoomBGItems_3.png", kScreenCentre);  // the shelves
   layer.addSprite("RoomBGItems_2.png", {0, 415});       // the chest of drawers
-  layer.addSprite("RoomBGItems_6.png", kScreenCentre);  // the bunting
+  // The bunting hangs from the ceiling, as the mobile does: on a tall phone the panel's buttons would sit on
+  // its pennants.
+  layer.addSprite("RoomBGItems_6.png", fromTop(kScreenCentre.x, kScreenCentre.y));
   addDecor(kRug, layer.addSprite("RoomDecoMainitem_6_1.png", {320, 145}), {345, 190});
   addDecor(kMobile,
            layer.addSprite("RoomDecoMainitem_3_1.png", fromTop(385, 1200), {.anchor = Point{0.5, 1}}),

@@ -2,8 +2,8 @@
 
 namespace daycare {
 
-HoppingArrow::HoppingArrow() : Sprite("common_ArrowIndication.png") {
-  arrange({255, 90}, {.z = 15, .scale = 0.6, .hidden = true});
+HoppingArrow::HoppingArrow(double scale) : Sprite("common_ArrowIndication.png") {
+  arrange({255, 90}, {.z = 15, .scale = scale, .hidden = true});
 }
 
 void HoppingArrow::showAt(Point at, double after, double rotation) {
@@ -19,8 +19,8 @@ void HoppingArrow::dismiss() {
   hide();
 }
 
-RoomArrows::RoomArrows(Node& parent) : destination_(parent.add<HoppingArrow>()) {
-  for (HoppingArrow*& arrow : spots_) arrow = &parent.add<HoppingArrow>();
+RoomArrows::RoomArrows(Node& parent) : destination_(parent.add<HoppingArrow>(kDestinationScale)) {
+  for (HoppingArrow*& arrow : spots_) arrow = &parent.add<HoppingArrow>(kSpotScale);
 }
 
 void RoomArrows::mark(const Room::Sprites& things, ActiveTag tag, double after) const {

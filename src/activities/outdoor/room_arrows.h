@@ -16,7 +16,7 @@ class HoppingArrow : public Sprite {
 
   static constexpr Point kOverTarget{0, 50};
 
-  HoppingArrow();
+  explicit HoppingArrow(double scale);
   void showAt(Point at, double after, double rotation = 0);
   void dismiss();
 };
@@ -24,6 +24,11 @@ class HoppingArrow : public Sprite {
 // The room's arrows: one for each thing that is still to be done, and one for where the held thing belongs.
 class RoomArrows {
  public:
+  // Where the held thing goes, the arrow is as large as its drop target. Nine of that size over the litter
+  // would hide the pieces and one another, so the arrows over what is still to do are smaller.
+  static constexpr double kDestinationScale = 0.6;
+  static constexpr double kSpotScale = 0.4;
+
   explicit RoomArrows(Node& parent);
 
   HoppingArrow& destination() const { return destination_; }

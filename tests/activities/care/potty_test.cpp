@@ -42,6 +42,21 @@ TEST(Potty, LetGoShortOfTheChairSheFliesBackAndCanBeCarriedAgain) {
   EXPECT_TRUE(child.waitUntil([&] { return child.armed("BabyBody_1.png", kArmedAgain).has_value(); }, 1));
 }
 
+// The panel shows while the bar waits for a rub, and again after every let-go.
+TEST(Potty, TheBarWaitsAboveThePanelsButtons) {
+  for (const Size screen : kScreens) {
+    Child child({.window = screen, .start = "PottyView"});
+    ASSERT_TRUE(
+        playUntil(child, [&] { return child.armed("BabyBody_1.png", kArmedAgain) && child.mayTouch(); }));
+    child.wait(0.5);
+    const Rect bar = child.sees("LodingPrgressBack.png").value().box;
+    for (const char* button : {"SettingItem1.png", "More_AppBtn.png", "More_AppBtn_1.png"}) {
+      EXPECT_FALSE(bar.meets(child.sees(button).value().box)) << button << " at " << screen.width;
+    }
+    EXPECT_LE(bar.top(), fromTop(0, kDesignSize.height).y) << "on screen at " << screen.width;
+  }
+}
+
 TEST(Potty, TheTummyTakes101MovesAndTheClockNineSeconds) {
   Child child({.start = "PottyView"});
   ASSERT_TRUE(

@@ -4,14 +4,14 @@ namespace daycare {
 namespace {
 
 constexpr Hinted kHinted[]{
-    {"SleppingVIewLight_Rop.png", kArmed, "light on"},
+    {"BedroomRopeStar.png", kArmed, "light on"},
     {"SleppingViewBedBlancte.png", kArmed, "blanket"},
     {"SleppingViewBedPillow.png", kArmed, "pillow"},
     {"BabyBody_*", kArmed, "into bed"},
     {"SleppingViewDressthumb.png", kArmed, "night dress"},
     {"SleppingViewBadChader.png", kArmed, "cover"},
     {"SleppingViewRadioBtn.png", kArmed, "radio on"},
-    {"SleppingVIewLight_Rop.png", kArmedAgain, "light off"},
+    {"BedroomRopeStar.png", kArmedAgain, "light off"},
     {"SleppingViewRadioBtn.png", kArmedAgain, "radio off"},
     {"SleppinViewPacifier.png", kArmed, "pacifier out"},
     {"BabyBody_*", kArmedAgain, "out of bed"},

@@ -33,6 +33,45 @@ TEST(Sleeping, TheRopeClicksAfterAHundredUnitsDownwards) {
   EXPECT_TRUE(pull({{0, -60}, {0, 0}, {0, -40}}));
 }
 
+constexpr const char* kButtons[]{"SettingItem1.png", "More_AppBtn.png", "More_AppBtn_1.png"};
+
+// The cord runs up behind the panel's buttons; the star that the finger pulls lies below them, both times.
+TEST(Sleeping, TheRopeIsPulledByItsStarWhichLiesClearOfThePanel) {
+  for (const Size screen : kScreens) {
+    Child child({.window = screen, .start = "SleepingVIew"});
+    for (const int tag : {kArmed, kArmedAgain}) {
+      ASSERT_TRUE(
+          playUntil(child, [&] { return child.armed("BedroomRopeStar.png", tag) && child.mayTouch(); }));
+      const Rect star = child.sees("BedroomRopeStar.png")->box;
+      EXPECT_TRUE(star.contains(child.hint().value().from)) << screen.width;
+      EXPECT_FALSE(child.sees("SleppingVIewLight_Rop.png")->tag) << "the cord is not for touching";
+      for (const char* button : kButtons) {
+        EXPECT_FALSE(star.meets(child.sees(button).value().box)) << button << " at " << screen.width;
+      }
+      child.followHint();
+    }
+  }
+}
+
+// One touch does one thing: a pull that begins on a button over the cord presses that button alone.
+TEST(Sleeping, APullThatBeginsOnAPanelButtonOnlyPressesTheButton) {
+  for (const Size screen : kScreens) {
+    for (const char* button : kButtons) {
+      Child child({.window = screen, .start = "SleepingVIew"});
+      child.wait(1.6);  // the panel takes no touch at first
+      const Point at = child.middle(child.sees(button).value());
+      child.down(at);
+      for (int step = 1; step <= 8; ++step) child.move(at - Point{0, 20.0 * step});
+      child.up();
+      child.wait(1.5);
+      closeOverlay(child);
+      EXPECT_FALSE(child.heard("sound_4.mp3")) << button << " at " << screen.width;
+      EXPECT_FALSE(child.sees("SleppingVIewLight.png")) << button << " at " << screen.width;
+      EXPECT_EQ(child.count(Trace::Kind::kJava, "moreApps"), button == kButtons[1] ? 1 : 0);
+    }
+  }
+}
+
 TEST(Sleeping, ARopeCaughtOnItsWayUpLeavesNoHintBehind) {
   Child child({.start = "SleepingVIew"});
   child.wait(0.6);
