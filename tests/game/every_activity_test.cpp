@@ -32,6 +32,7 @@ TEST_P(EveryActivity, IsFinishedByEachGirlOnEachScreen) {
                    << "girl " << girl << ", width " << screen.width << ", seed " << seed + 1);
       Child child({.window = screen, .seed = ++seed, .girl = girl, .start = GetParam()});
       ASSERT_TRUE(playToTheEnd(child)) << whereStuck(child);
+      EXPECT_THAT(child.misses(), IsEmpty()) << "drags that ended where she aimed, and flew home";
       child.wait(1.5);
       EXPECT_TRUE(child.sees("SettingItem1.png") && child.sees("SettingItem5.png")) << "no next button";
       EXPECT_THAT(child.texts(Trace::Kind::kMissing), IsEmpty());

@@ -45,7 +45,10 @@ bool playUntil(Child& child, const std::function<bool()>& done) {
     for (auto line = child.trace().rbegin(); line != child.trace().rend() && playThrough == nullptr; ++line) {
       if (line->kind == Trace::Kind::kScene) playThrough = PlayThrough::of(line->text);
     }
-    if (!closeOverlay(child) && playThrough != nullptr && child.mayTouch()) playThrough->move(child);
+    if (!closeOverlay(child) && playThrough != nullptr && child.mayTouch()) {
+      if (child.waitUntil(done, child.hesitation())) break;
+      if (child.mayTouch()) playThrough->move(child);
+    }
     child.waitUntil(done, 0.25);
   }
   return done();
