@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/one_touch.h"
 #include "support/play_through.h"
 
 namespace daycare {
@@ -97,6 +98,23 @@ TEST(TrayPuzzle, APieceIsRefusedByEveryOtherPlaceAndComesBackToTheTray) {
     child.wait(0.8);
     EXPECT_TRUE(child.armed(piece));
     EXPECT_EQ(times(child, "sound_4.mp3"), placed);
+  }
+}
+
+// The hand that shows the way for a puzzle's first piece starts on it, and lies over no other piece.
+TEST(TrayPuzzle, TheHandStartsOnTheFirstPieceAndCoversNoOther) {
+  const std::pair<const char*, const char*> puzzles[]{
+      {"ClockPopupPanelNumber_1.png", "ClockPopupPanelNumber_[2-4].png"},
+      {"SPPenalThumb_1.png", "SPPenalThumb_[2-5].png"}};
+  for (const auto& [first, others] : puzzles) {
+    for (const Size screen : kScreens) {
+      SCOPED_TRACE(testing::Message() << first << " at " << screen.width);
+      Child child({.window = screen, .start = "PayRoom"});
+      ASSERT_TRUE(playUntil(child, [&] { return child.armed(first) && child.hint(); }));
+      EXPECT_TRUE(child.armed(first)->box.contains(child.hint()->from));
+      const Rect hand = inkBox(*child.sees("head_click?.png")->node);
+      for (const auto& other : child.all(others)) EXPECT_FALSE(hand.meets(inkBox(*other.node))) << other.file;
+    }
   }
 }
 
