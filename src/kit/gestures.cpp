@@ -16,6 +16,14 @@ void Gestures::withdraw(Node& item) {
   item.setTag(kIdle);
 }
 
+std::vector<const Node*> Gestures::offeredItems() const {
+  std::vector<const Node*> items;
+  for (const auto& offer : offers_) {
+    if (!offer->tag || offer->item.tag() == *offer->tag) items.push_back(&offer->item);
+  }
+  return items;
+}
+
 std::shared_ptr<const Gesture> Gestures::offerUnder(const Touch& touch) const {
   const auto found = std::ranges::find_if(offers_, [&](const auto& offer) {
     return (!offer->tag || offer->item.tag() == *offer->tag) && offer->item.isUnder(touch) &&

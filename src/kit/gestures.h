@@ -38,6 +38,10 @@ class Gestures {
   // The gesture under way has done its work: it hears no more of this touch.
   void finish() { current_.reset(); }
   bool underWay() const { return current_ != nullptr; }
+  // What a touch here would start, if anything.
+  const Gesture* offerAt(const Touch& touch) const { return offerUnder(touch).get(); }
+  // The items whose offers stand just now.
+  std::vector<const Node*> offeredItems() const;
 
   void begin(const Touch& touch);
   void move(const Touch& touch);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "shell/application.h"
+#include "support/one_touch.h"
 #include "support/play_through.h"
 #include "support/random_touches.h"
 
@@ -57,6 +58,37 @@ TEST_P(EveryActivity, CanBeFinishedAfterRandomTouches) {
     EXPECT_TRUE(child.waitUntil(wayOut, 30)) << "the panel stays hidden";
     EXPECT_THAT(child.texts(Trace::Kind::kMissing), IsEmpty());
   }
+}
+
+using Finder = void (*)(const Child&, const std::string&, Findings&);
+
+// Plays the activity to its end with each girl on each screen, looking a few times a second, and for a while
+// after the end, when the panel has folded out over what may still be played.
+Findings findAtEveryStep(const std::string& scene, Finder find) {
+  Findings findings;
+  std::uint64_t seed = 0;
+  for (const Size screen : kScreens) {
+    for (int girl = 1; girl <= 4; ++girl) {
+      const std::string run = testing::PrintToString(girl) + " at " + testing::PrintToString(screen.width) +
+                              "x" + testing::PrintToString(screen.height);
+      Child child({.window = screen, .seed = ++seed, .girl = girl, .start = scene});
+      int ticks = 0;
+      child.afterTick = [&] {
+        if (++ticks % 5 == 0) find(child, "girl " + run, findings);
+      };
+      EXPECT_TRUE(playToTheEnd(child)) << whereStuck(child);
+      child.wait(3);
+    }
+  }
+  return findings;
+}
+
+TEST_P(EveryActivity, NothingTouchableLiesUnderAShownPanelButton) {
+  EXPECT_THAT(findAtEveryStep(GetParam(), findTouchablesUnderPanel), IsEmpty());
+}
+
+TEST_P(EveryActivity, NoTouchablePicturesClearMarginLiesOverAnotherOrTheGirl) {
+  EXPECT_THAT(findAtEveryStep(GetParam(), findMarginsOverOthers), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryActivity, testing::ValuesIn(sceneNames()),

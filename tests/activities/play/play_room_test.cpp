@@ -101,6 +101,26 @@ TEST(TrayPuzzle, APieceIsRefusedByEveryOtherPlaceAndComesBackToTheTray) {
   }
 }
 
+// The clock hangs where the panel's buttons reach down over it. A touch that begins on one of them is the
+// button's alone.
+TEST(PlayRoom, ATouchOnAPanelButtonOverTheClockLeavesTheClockShut) {
+  for (const Size screen : kScreens) {
+    SCOPED_TRACE(screen.width);
+    Child child({.window = screen, .start = "PayRoom"});
+    ASSERT_TRUE(playUntilOffered(child, "PlayRoomClock_1.png"));
+    const Rect clock = child.armed("PlayRoomClock_1.png")->box;
+    for (const auto& button : child.all("More_AppBtn*.png")) {
+      const Rect both = button.box.intersection(clock);
+      if (both.empty()) continue;
+      child.tap(both.centre());
+      closeOverlay(child);
+      child.wait(1.5);
+    }
+    EXPECT_EQ(times(child, "pop_up_open.mp3"), 0);
+    EXPECT_TRUE(child.armed("PlayRoomClock_1.png"));
+  }
+}
+
 // The hand that shows the way for a puzzle's first piece starts on it, and lies over no other piece.
 TEST(TrayPuzzle, TheHandStartsOnTheFirstPieceAndCoversNoOther) {
   const std::pair<const char*, const char*> puzzles[]{
