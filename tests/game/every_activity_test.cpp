@@ -1,6 +1,7 @@
 // What holds for every activity that has a play-through.
 #include <gmock/gmock.h>
 
+#include "app/scenes.h"
 #include "shell/application.h"
 #include "support/one_touch.h"
 #include "support/play_through.h"
@@ -89,6 +90,24 @@ TEST_P(EveryActivity, NothingTouchableLiesUnderAShownPanelButton) {
 
 TEST_P(EveryActivity, NoTouchablePicturesClearMarginLiesOverAnotherOrTheGirl) {
   EXPECT_THAT(findAtEveryStep(GetParam(), findMarginsOverOthers), IsEmpty());
+}
+
+// The tour shows each way by playing such an activity again in a fresh scene. As many plays as there are ways
+// take each of them once.
+TEST(EveryWay, IsTakenOnceInAsManyPlays) {
+  for (const PlayThrough* play : PlayThrough::all()) {
+    if (play->ways.taken == nullptr) continue;
+    SCOPED_TRACE(play->scene);
+    Child child({.start = play->scene});
+    std::vector<std::string> taken;
+    for (std::size_t round = 0; round < play->ways.all.size(); ++round) {
+      ASSERT_TRUE(playToTheEnd(child)) << whereStuck(child);
+      taken.push_back(play->ways.taken(child));
+      director().replaceScene(sceneNamed(play->scene).create);
+      child.wait(0.1);
+    }
+    EXPECT_THAT(taken, testing::UnorderedElementsAreArray(play->ways.all));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryActivity, testing::ValuesIn(sceneNames()),

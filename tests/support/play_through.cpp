@@ -14,7 +14,8 @@ std::vector<const PlayThrough*>& registry() {
 
 }  // namespace
 
-PlayThrough::PlayThrough(std::string scene, Move move) : scene(std::move(scene)), move(move) {
+PlayThrough::PlayThrough(std::string scene, Move move, PlayWays ways)
+    : scene(std::move(scene)), move(move), ways(std::move(ways)) {
   registry().push_back(this);
 }
 
