@@ -46,6 +46,7 @@ TEST(PlayRoom, ToysDoNotOpenBeforeTheirTurn) {
 TEST(RingToy, ARingOutOfTurnIsShakenOffAndMayBeStackedWhenItsTurnComes) {
   Child child({.start = "PayRoom"});
   child.wait(1.1);
+  const Point home = child.sees("PlayRoomRing_4_1.png")->node->position();
   child.down({577, 133});
   child.move(kUnderArrow);
   child.up();
@@ -54,7 +55,7 @@ TEST(RingToy, ARingOutOfTurnIsShakenOffAndMayBeStackedWhenItsTurnComes) {
   EXPECT_FALSE(child.mayTouch());
   const auto ring = child.armed("PlayRoomRing_4_1.png");
   ASSERT_TRUE(ring && child.hint());
-  EXPECT_LT(distance(ring->node->position(), {577, 133}), 0.1);
+  EXPECT_LT(distance(ring->node->position(), home), 0.1);
   EXPECT_EQ(ring->node->rotation(), 0);
   EXPECT_EQ(child.hint()->from, Point(363, 75));
   EXPECT_TRUE(child.sees("SettingItem1.png"));
