@@ -102,10 +102,17 @@ void Child::carry(const std::vector<Point>& way) {
   letGo();
 }
 
-void Child::carryToArrow(Point from, Point tip) {
+void Child::carryTo(Point from, const std::function<std::optional<Point>()>& where) {
   down(from);
-  if (const auto target = arrow()) travel(from, *target - tip);
+  if (const auto target = where()) travel(from, *target);
   letGo();
+}
+
+void Child::carryToArrow(Point from, Point tip) {
+  carryTo(from, [&]() -> std::optional<Point> {
+    if (const auto target = arrow()) return *target - tip;
+    return std::nullopt;
+  });
 }
 
 void Child::rubWhile(Point from, const std::function<std::optional<Point>()>& where) {

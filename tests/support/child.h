@@ -37,6 +37,8 @@ class Child : public Driver {
   void followHint();
   // Along the points in turn, letting go at the last.
   void carry(const std::vector<Point>& way);
+  // To the place that `where` names once she holds the thing, if it names one.
+  void carryTo(Point from, const std::function<std::optional<Point>()>& where);
   // To wherever the arrow appears, less the way from the finger to the tool's tip.
   void carryToArrow(Point from, Point tip = {});
   // Holds what is at `from` and rubs at the point that `where` names, until it names none or the game takes
