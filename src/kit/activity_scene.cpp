@@ -19,11 +19,15 @@ ActivityScene::ActivityScene(const Frame& frame)
 }
 
 void ActivityScene::offerTap(Node& item, Callback onTouched, int tag) {
-  gestures_.offer({.item = item, .tag = tag, .onBegin = [this, &item, onTouched](const Touch&) {
-                     gestures_.withdraw(item);
-                     hand_.park();
-                     onTouched();
-                   }});
+  gestures_.offer({.item = item,
+                   .tag = tag,
+                   .onlyIf = [this](const Touch& touch) { return !onPanelButton(touch); },
+                   .onBegin =
+                       [this, &item, onTouched](const Touch&) {
+                         gestures_.withdraw(item);
+                         hand_.park();
+                         onTouched();
+                       }});
 }
 
 bool ActivityScene::takesTouches() const {

@@ -43,8 +43,10 @@ class ActivityScene : public Scene {
   // --- What the child may do.
   Gestures& gestures() { return gestures_; }
   Dragging& drag() { return drag_; }
-  // One touch on the item: it becomes idle, the hand is parked, and `onTouched` runs.
+  // One touch on the item: it becomes idle, the hand is parked, and `onTouched` runs. Where the item lies
+  // under a shown button of the panel, a touch there is the button's alone.
   void offerTap(Node& item, Callback onTouched, int tag = kArmed);
+  bool onPanelButton(const Touch& touch) const { return panel_.covers(touch); }
 
   // --- The gate. Touches are ignored while the lock node runs any action, the quit dialog is open or the
   // scene is busy.

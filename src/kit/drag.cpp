@@ -79,6 +79,7 @@ void Dragging::finish(double lock) {
 void Dragging::flyHome(const Drag& drag) {
   const ToolReturn& back = drag.toolReturn;
   held_ = nullptr;
+  ++returns_;
   if (drag.hidesPanel) scene_.panel().ShowSettingPanel();
   if (back.silences) audio().stopAllEffects();
   if (back.afterSilence) back.afterSilence();

@@ -75,6 +75,8 @@ class Dragging {
   void finish(double lock);
   // Where the item that was picked up last returns to.
   Point home() const { return home_; }
+  // How often a held item has been let go short of its target and flown home.
+  int returns() const { return returns_; }
 
  private:
   Node& carried(const Drag& drag) const;
@@ -86,6 +88,7 @@ class Dragging {
   ActivityScene& scene_;
   Node* held_ = nullptr;
   Point home_;
+  int returns_ = 0;
 };
 
 }  // namespace daycare

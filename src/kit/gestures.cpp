@@ -26,6 +26,14 @@ void Gestures::retire(const Node& item) {
   offers_.erase(kept.begin(), kept.end());
 }
 
+std::vector<const Node*> Gestures::offeredItems() const {
+  std::vector<const Node*> items;
+  for (const auto& offer : offers_) {
+    if (!offer->tag || offer->item.tag() == *offer->tag) items.push_back(&offer->item);
+  }
+  return items;
+}
+
 const Gesture* Gestures::offerUnder(const Touch& touch) const {
   const auto found = std::ranges::find_if(offers_, [&](const auto& offer) {
     return (!offer->tag || offer->item.tag() == *offer->tag) && offer->item.isUnder(touch) &&

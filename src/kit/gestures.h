@@ -41,6 +41,10 @@ class Gestures {
     tidy();
   }
   bool underWay() const { return current_ != nullptr; }
+  // What a touch here would start, if anything.
+  const Gesture* offerAt(const Touch& touch) const { return offerUnder(touch); }
+  // The items whose offers stand just now.
+  std::vector<const Node*> offeredItems() const;
 
   void begin(const Touch& touch);
   void move(const Touch& touch);

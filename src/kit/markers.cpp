@@ -12,8 +12,14 @@ TargetArrow::TargetArrow() : Sprite("common_ArrowIndication.png") {
 }
 
 void TargetArrow::pointAt(Point target) {
-  setPosition(target);
+  setPosition(target + (position() - target_));
+  target_ = target;
   show();
+}
+
+Rect TargetArrow::reach() const {
+  const Rect atRest{box().origin + (target_ - position()), box().size};
+  return {atRest.origin, {atRest.size.width, atRest.size.height + kBob}};
 }
 
 HitProbe::HitProbe(const std::string& picture) : Sprite(picture) {
@@ -24,11 +30,15 @@ void HitProbe::follow(const Touch& touch, Point offset) {
   setPosition(parent()->toLocal(touch.location) + offset);
 }
 
-bool HitProbe::meets(const Node& target) const {
+bool HitProbe::meets(const Node& target) const { return meets(target.parent(), target.box()); }
+
+bool HitProbe::meets(const TargetArrow& arrow) const { return meets(arrow.parent(), arrow.reach()); }
+
+bool HitProbe::meets(const Node* space, Rect box) const {
   if (position() == OffscreenPoint) return false;
   // Among siblings the boxes stay upright however their parent is turned.
-  if (target.parent() == parent()) return !worldBox().empty() && box().meets(target.box());
-  return worldBox().meets(target.worldBox());
+  if (space == parent()) return !worldBox().empty() && this->box().meets(box);
+  return worldBox().meets(space != nullptr ? space->worldTransform().apply(box) : box);
 }
 
 DragProxy::DragProxy(const std::string& picture) : Sprite(picture) {

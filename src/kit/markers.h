@@ -9,11 +9,21 @@
 
 namespace daycare {
 
-// The bobbing arrow over the place where the held item belongs.
+// The bobbing arrow over the place where the held item belongs. It bobs up from that place and back.
 class TargetArrow : public Sprite {
  public:
+  static constexpr double kBob = 30;
+
   TargetArrow();
+  // The bob goes on where it was, so that it still starts from the new place.
   void pointAt(Point target);
+  Point target() const { return target_; }
+  // All that the arrow covers while it bobs, in its parent's space. A drop is judged against this, so that it
+  // does not hang on the moment of the bob at which the finger arrives.
+  Rect reach() const;
+
+ private:
+  Point target_ = OffscreenPoint;
 };
 
 // Stands, unseen, for the finger or a tool's tip: its box is the tolerance of every contact.
@@ -27,7 +37,11 @@ class HitProbe : public Sprite {
   void follow(const Touch& touch, Point offset = {});
   // The target may lie anywhere in the scene.
   bool meets(const Node& target) const;
+  bool meets(const TargetArrow& arrow) const;
   void park() { setPosition(OffscreenPoint); }
+
+ private:
+  bool meets(const Node* space, Rect box) const;
 };
 
 // Carries a tool's look under the finger while the tool itself is hidden.

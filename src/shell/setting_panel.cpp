@@ -1,5 +1,7 @@
 #include "shell/setting_panel.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "bridge/java_calls.h"
@@ -147,6 +149,12 @@ bool SettingPanel::onTouchesBegan(const Touch& touch) {
     director().pushScene(PlayareaPopupLevel::createScene);
   }
   return true;
+}
+
+bool SettingPanel::covers(const Touch& touch) const {
+  return std::ranges::any_of(
+      std::array{&GearButton, &HomeButton, &MoreGamesButton, &NextButton, &PickerButton},
+      [&](const Sprite* button) { return button->visible() && button->isUnder(touch); });
 }
 
 // A button that is caught while it rolls goes on to its place.

@@ -19,6 +19,8 @@ class SettingPanel : public Layer {
   void OpenSettingPanel();
   void CloseSettingPanel();
   bool isOpen() const { return GearButton.opacity() == kGearWhenOpen; }
+  // Whether a shown button lies under the finger.
+  bool covers(const Touch& touch) const;
 
   void ViewComplete();
   void stopCompletionParticles();

@@ -49,6 +49,29 @@ TEST(SecondPark, TheHandLeadsThroughEachRideForItsNumberOfCyclesWithoutAMiss) {
   }
 }
 
+// The arrows bob. She lets go of the girl where the hand lets go, however fast she gets there and at
+// whatever moment of the bob.
+TEST(SecondPark, TheHandsWayOntoEachRideSeatsHerAtEveryMomentOfTheArrowsBob) {
+  const std::pair<const char*, std::vector<Attraction>> rides[]{{"slider", {kRoundabout, kUpDown}},
+                                                                {"roundabout", {kSlider, kUpDown}},
+                                                                {"up-down", {kSlider, kRoundabout}}};
+  for (const auto& [ride, others] : rides) {
+    for (const int moves : {10, 20, 30, 45}) {
+      for (int tick = 0; tick < Child::kBobTicks; tick += 2) {
+        SCOPED_TRACE(testing::Message() << ride << ", " << moves << " moves, " << tick << " ticks late");
+        Child child(visitAfter(others));
+        enterRide(child);
+        child.wait(tick / 60.0);
+        const HintHand::Hint hint = child.hint().value();
+        child.down(hint.from);
+        for (int i = 1; i <= moves; ++i) child.move(hint.from + (hint.to - hint.from) * (1.0 * i / moves));
+        child.up();
+        EXPECT_EQ(child.activity()->drag().returns(), 0);
+      }
+    }
+  }
+}
+
 TEST(SecondPark, ALaterVisitOffersOnlyTheRideThatIsLeftAndFillsItsBar) {
   Child child(visitAfter({kSlider, kRoundabout}));
   ASSERT_TRUE(playUntil(child, [] { return ridden().used(kUpDown); }));

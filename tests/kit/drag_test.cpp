@@ -62,6 +62,35 @@ TEST_F(DragTest, LandsDuringTheMoveAndOnlyOnce) {
   EXPECT_EQ(scene().returns, 0);
 }
 
+// The arrow bobs up from its target and back. Whatever the moment of the bob at the pick-up and at the
+// arrival, the foot of the arrow's box and the top of its bob both take the ball; just below the foot does
+// not.
+TEST(TargetArrowReach, IsTheWholeBobAtEveryMoment) {
+  struct Case {
+    const char* where;
+    double above;  // from the probe's touching the arrow's foot
+    bool lands;
+  };
+  constexpr Case kCases[]{{"the foot", 1, true},
+                          {"the top of the bob", TargetArrow::kBob - 1, true},
+                          {"below the foot", -1, false}};
+  for (const Case& where : kCases) {
+    for (int pickedUpAt = 0; pickedUpAt < Child::kBobTicks; pickedUpAt += 5) {
+      for (int arrivesAfter = 0; arrivesAfter < Child::kBobTicks; arrivesAfter += 7) {
+        SCOPED_TRACE(testing::Message() << where.where << ", " << pickedUpAt << " and " << arrivesAfter);
+        Child child({.scene = [] { return std::make_unique<BallScene>(); }});
+        auto& scene = dynamic_cast<BallScene&>(*director().scene());
+        child.wait(2 + pickedUpAt / 60.0);
+        child.down(kHome);
+        child.wait(arrivesAfter / 60.0);
+        const double touching = (scene.arrow().box().size.height + scene.probe().box().size.height) / 2;
+        child.move(kTarget - Point{0, touching - where.above});
+        EXPECT_EQ(scene.drops, where.lands ? 1 : 0);
+      }
+    }
+  }
+}
+
 TEST_F(DragTest, TheExitSoundOutlivesTheSilencing) {
   pickUp();
   playSound("Shower.mp3", Play::kLooping);

@@ -9,6 +9,8 @@ namespace daycare {
 namespace {
 
 constexpr double kUnitsPerTick = 15;  // an ordinary finger
+// Waits of 11 more ticks each time come to every tick of the bob in turn.
+constexpr int kHesitationStep = 11;
 constexpr int kLongestRub = 3000;
 
 Point inDesignArea(const Node& node, Point inParent) {
@@ -61,7 +63,7 @@ std::optional<HintHand::Hint> Child::hint() const {
 
 std::optional<Point> Child::arrow() const {
   if (activity() == nullptr || !activity()->arrow().visible()) return std::nullopt;
-  return inDesignArea(activity()->arrow(), activity()->arrow().position());
+  return inDesignArea(activity()->arrow(), activity()->arrow().target());
 }
 
 bool Child::holding() const { return activity() != nullptr && activity()->gestures().underWay(); }
@@ -74,8 +76,11 @@ void Child::travel(Point from, Point to) {
   }
 }
 
-void Child::linger(Point at, int moves) {
-  for (int i = 0; i < moves && holding(); ++i) move(at + tremble(i));
+void Child::letGo() {
+  ActivityScene* scene = activity();
+  const int returns = scene != nullptr ? scene->drag().returns() : 0;
+  up();
+  if (scene != nullptr && scene == activity() && scene->drag().returns() > returns) misses_.push_back(step_);
 }
 
 void Child::followHint() {
@@ -94,17 +99,20 @@ void Child::followHint() {
 void Child::carry(const std::vector<Point>& way) {
   down(way.front());
   for (std::size_t i = 1; i < way.size(); ++i) travel(way[i - 1], way[i]);
-  linger(way.back(), 60);
-  up();
+  letGo();
+}
+
+void Child::carryTo(Point from, const std::function<std::optional<Point>()>& where) {
+  down(from);
+  if (const auto target = where()) travel(from, *target);
+  letGo();
 }
 
 void Child::carryToArrow(Point from, Point tip) {
-  down(from);
-  if (const auto target = arrow()) {
-    travel(from, *target - tip);
-    linger(*target - tip, 60);
-  }
-  up();
+  carryTo(from, [&]() -> std::optional<Point> {
+    if (const auto target = arrow()) return *target - tip;
+    return std::nullopt;
+  });
 }
 
 void Child::rubWhile(Point from, const std::function<std::optional<Point>()>& where) {
@@ -121,6 +129,8 @@ void Child::rubWhile(Point from, const std::function<std::optional<Point>()>& wh
 void Child::rubAt(Point from, Point spot) {
   rubWhile(from, [spot] { return spot; });
 }
+
+double Child::hesitation() { return (hesitations_++ * kHesitationStep % kBobTicks) / 60.0; }
 
 void Child::step(const std::string& name) {
   if (std::exchange(step_, name) == name) return;

@@ -14,7 +14,8 @@ std::vector<const PlayThrough*>& registry() {
 
 }  // namespace
 
-PlayThrough::PlayThrough(std::string scene, Move move) : scene(std::move(scene)), move(move) {
+PlayThrough::PlayThrough(std::string scene, Move move, PlayWays ways)
+    : scene(std::move(scene)), move(move), ways(std::move(ways)) {
   registry().push_back(this);
 }
 
@@ -52,7 +53,10 @@ bool playUntil(Child& child, const std::function<bool()>& done) {
     for (auto line = child.trace().rbegin(); line != child.trace().rend() && playThrough == nullptr; ++line) {
       if (line->kind == Trace::Kind::kScene) playThrough = PlayThrough::of(line->text);
     }
-    if (!closeOverlay(child) && playThrough != nullptr && child.mayTouch()) playThrough->move(child);
+    if (!closeOverlay(child) && playThrough != nullptr && child.mayTouch()) {
+      if (child.waitUntil(done, child.hesitation())) break;
+      if (child.mayTouch()) playThrough->move(child);
+    }
     child.waitUntil(done, 0.25);
   }
   return done();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 #include "alternative/older_loading_scene.h"
 #include "app/scenes.h"
@@ -18,6 +19,10 @@ namespace fs = std::filesystem;
 // While the child only watches, a picture is taken this often.
 constexpr double kWatchingSeconds = 3.5;
 constexpr int kContactCell = 420;
+// Later than this in a round, the watching child takes no more pictures.
+constexpr double kLongestWatch = 400;
+// An activity that goes several ways is played at most this often.
+constexpr int kMostRounds = 8;
 
 // The pictures of one scene: build/tour/SCENE/NN-step.png, and all of them on build/tour/SCENE.png.
 class Album {
@@ -60,6 +65,33 @@ void lookAtRatingPopup(Child& child, LodingScreen& loading) {
   child.look("the rating popup");
 }
 
+// Plays the activity to its end, and again in a fresh scene until it has gone each of its ways.
+bool playEveryWay(Child& child, const PlayThrough& play, Album& album) {
+  std::set<std::string> shown;
+  for (int round = 1;; ++round) {
+    const double start = child.time();
+    child.afterTick = [&] {
+      if (album.overdue() && child.time() - start < kLongestWatch) album.take("later");
+    };
+    const bool fine = playToTheEnd(child);
+    child.afterTick = {};
+    child.wait(1.2);
+    album.take(fine ? "done" : "stuck");
+    if (!fine || play.ways.taken == nullptr) return fine;
+    shown.insert(play.ways.taken(child));
+    if (std::ranges::all_of(play.ways.all, [&](const std::string& way) { return shown.contains(way); }))
+      return true;
+    if (round == kMostRounds) {
+      std::cout << play.scene << " went only " << shown.size() << " of its " << play.ways.all.size()
+                << " ways\n";
+      return false;
+    }
+    director().replaceScene(sceneNamed(play.scene).create);
+    child.wait(0.1);
+    album.take("again");
+  }
+}
+
 bool visit(const std::string& scene, const TourOptions& options) {
   Child child({.window = options.window, .seed = options.seed, .girl = options.girl, .start = scene});
   Album album(child, scene);
@@ -69,14 +101,8 @@ bool visit(const std::string& scene, const TourOptions& options) {
     fine = walkThroughShell(child);
   } else if (auto* loading = dynamic_cast<LodingScreen*>(director().scene())) {
     lookAtRatingPopup(child, *loading);
-  } else if (PlayThrough::of(scene) != nullptr) {
-    child.afterTick = [&] {
-      if (album.overdue() && child.time() < 400) album.take("later");
-    };
-    fine = playToTheEnd(child);
-    child.afterTick = {};
-    child.wait(1.2);
-    album.take(fine ? "done" : "stuck");
+  } else if (const PlayThrough* play = PlayThrough::of(scene)) {
+    fine = playEveryWay(child, *play, album);
   } else {
     for (const auto& [name, after] : {std::pair{"opening", 0.8}, {"open", 2.2}, {"later", 4.0}}) {
       child.wait(after);

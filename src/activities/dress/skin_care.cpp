@@ -84,24 +84,22 @@ void SkinCare::bringCream() {
                     [this] { offer(jarIcon_, jar_, creamSpots_, kJarTip, &SkinCare::Tool1Action); });
 }
 
-// The jar stays in her hand, so one stroke may cream spot after spot.
+// The jar stays in her hand, so one stroke may cream spot after spot. At the last spot it leaves her hand
+// at once: letting go while the last scoop lands is no miss.
 void SkinCare::Tool1Action(int index) {
   const SkinSpots::Spot& spot = creamSpots_.spot(index);
   spot.treat();
-  scoop_.run(scaleTo(0.2, 1), sound("ColgatSound.mp3"), [this, &spot] {
+  const bool last = ++spotCount_ == creamSpots_.count();
+  if (last) scene_.drag().finish(0);
+  scoop_.run(scaleTo(0.2, 1), sound("ColgatSound.mp3"), [this, &spot, last] {
     spot.remedy.run(scaleTo(0.2, 1));
     scoop_.setScale(0, 1);
     spot.reward();
-    if (++spotCount_ == creamSpots_.count()) putJarAway();
+    if (last) putJarAway();
   });
 }
 
 void SkinCare::putJarAway() {
-  // She may have let go just before the last scoop landed; then the jar is already flying, and no longer
-  // held.
-  jar_.stopActions();
-  scene_.gestures().withdraw(jarIcon_);
-  scene_.drag().finish(0);
   const auto land = [this] {
     jar_.park();
     ToolTray::putBack(jarIcon_, kJarHome);

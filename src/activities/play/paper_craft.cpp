@@ -37,6 +37,7 @@ std::string PaperCraft::pictureAfter(int steps) const {
 
 void PaperCraft::enter() {
   hub().gestures().offer({.item = swipeArea_,
+                          .onlyIf = [this](const Touch& touch) { return !hub().onPanelButton(touch); },
                           .onBegin = [this](const Touch&) { startSwipe(); },
                           .onMove = [this](const Touch& touch) { followSwipe(touch); },
                           .onRelease = [this](const Touch& touch) { endSwipe(touch); }});

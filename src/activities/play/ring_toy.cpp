@@ -13,13 +13,15 @@ struct RingPlaces {
 };
 
 constexpr int kRings = 6;
+// A lying ring's picture is no larger than the ring and its shadow, so it is centred on them, a little below
+// and to the left of the point where the ring lies.
 constexpr std::array<RingPlaces, kRings> kPlaces{{
-    {{399, 118}, {129, 129}, {363, 75}},
-    {{491, 202}, {129, 148}, {457, 157}},
-    {{283, 183}, {129, 168}, {246, 138}},
-    {{577, 133}, {129, 184}, {536, 92}},
-    {{511, 53}, {130, 200}, {466, 43}},
-    {{278, 58}, {130, 215}, {241, 57}},
+    {Point{399, 118} + Point{-6, -8}, {129, 129}, {363, 75}},
+    {Point{491, 202} + Point{-6, -12}, {129, 148}, {457, 157}},
+    {Point{283, 183} + Point{-10, -16}, {129, 168}, {246, 138}},
+    {Point{577, 133} + Point{-16, -18}, {129, 184}, {536, 92}},
+    {Point{511, 53} + Point{-10, -2}, {130, 200}, {466, 43}},
+    {Point{278, 58} + Point{-8, 0}, {130, 215}, {241, 57}},
 }};
 
 }  // namespace

@@ -43,7 +43,8 @@ void RobotAssembly::addPart(int number) {
                     .picture = fitted,
                     .slot = slot,
                     .onLanded = [&slot, fitted] { slot.setPicture(fitted); },
-                    .onPlaced = [this] { countPart(); }});
+                    .onPlaced = [this] { countPart(); },
+                    .onReturned = [this] { showArmHint(); }});
 }
 
 void RobotAssembly::enter() {
@@ -52,10 +53,18 @@ void RobotAssembly::enter() {
 
 void RobotAssembly::dealFirstParts() {
   dealParts(0, kFirstParts, 0.4);
-  // The hand shows the way for the arm once all three are there, unless a quick child has taken it already.
   run(delay(1), [this] {
-    if (parts_.front().thumbnail.visible()) hub().hand().slide(fromBottom(196, 67), {190, 522}, 1, -60, -60);
+    armHintDue_ = true;
+    showArmHint();
   });
+}
+
+// The hand shows the way for the arm once all three are there. A child who holds a part just then sees it
+// when that part has flown back or fitted; one who has fitted the arm already needs it no more.
+void RobotAssembly::showArmHint() {
+  if (!armHintDue_ || hub().gestures().underWay()) return;
+  armHintDue_ = false;
+  if (parts_.front().thumbnail.visible()) hub().hand().slide(fromBottom(196, 67), {190, 522}, 1, -60, -60);
 }
 
 void RobotAssembly::dealParts(int from, int to, double firstAfter) {
@@ -65,6 +74,7 @@ void RobotAssembly::dealParts(int from, int to, double firstAfter) {
 
 void RobotAssembly::countPart() {
   ++GameCount;
+  showArmHint();
   if (GameCount == kFirstParts) dealParts(kFirstParts, kParts, 1);
   if (GameCount == kParts) {
     onAssembled_();

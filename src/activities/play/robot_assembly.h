@@ -16,6 +16,7 @@ class RobotAssembly : public MiniGamePopup {
   void addPart(int number);
   void enter() override;
   void dealFirstParts();
+  void showArmHint();
   void dealParts(int from, int to, double firstAfter);
   void countPart();
 
@@ -25,6 +26,7 @@ class RobotAssembly : public MiniGamePopup {
   Sprite& tray_ = addSprite("RobbatPopupPanel.png", {320, -600}, {.hidden = true});
   std::vector<Piece> parts_;
   int GameCount = 0;  // parts fitted
+  bool armHintDue_ = false;
 };
 
 }  // namespace daycare

@@ -6,6 +6,9 @@ namespace {
 // How long a piece waits before it pops in.
 double turnOf(int index) { return 0.4 + 0.2 * index; }
 
+// The hand reaches up to the first piece from the corner of the screen, so that it covers no other piece.
+constexpr int kReachingUp = 30;
+
 }  // namespace
 
 TrayPuzzle::TrayPuzzle(ActivityScene& room, const std::string& backdrop, FirstHint hint)
@@ -43,7 +46,9 @@ void TrayPuzzle::dealFirstPieces() {
 
 void TrayPuzzle::offerFirstPieces() {
   for (const Piece& piece : firstPieces_) offerPiece(hub(), piece);
-  hub().hand().slide(fromBottom(129, 87), hint_.to, 2, -60, hint_.rotation);
+  const Node& first = firstPieces_.front().thumbnail;
+  const Point start = hub().uiLayer().toLocal(first.parent()->toWorld(first.position()));
+  hub().hand().slide(start, hint_.to, 2, kReachingUp, hint_.rotation);
 }
 
 void TrayPuzzle::dealMore(const std::vector<Piece>& pieces) {

@@ -35,15 +35,15 @@ void decorate(Child& child) {
 
 // A piece goes where its grey copy appears.
 void carryToGuide(Child& child, const Seen& tool) {
-  child.down(child.middle(tool));
-  for (const Seen& guide : child.all("BCVMoveItem_*")) {
-    if (guide.node->tint() != DropGuide::kGrey) continue;
-    child.move(guide.box.centre() + Point{130, -90});
-    const bool firstOfItsKind = child.all(guide.file).size() == 2;  // the piece and its guide
-    if (firstOfItsKind) child.look(child.currentStep() + ", held");
-    child.move(guide.box.centre());
-  }
-  child.up();
+  child.carryTo(child.middle(tool), [&]() -> std::optional<Point> {
+    for (const Seen& guide : child.all("BCVMoveItem_*")) {
+      if (guide.node->tint() != DropGuide::kGrey) continue;
+      const bool firstOfItsKind = child.all(guide.file).size() == 2;  // the piece and its guide
+      if (firstOfItsKind) child.look(child.currentStep() + ", held");
+      return guide.box.centre();
+    }
+    return std::nullopt;
+  });
 }
 
 void spreadCream(Child& child, const Seen& bag) {

@@ -86,7 +86,9 @@ TEST_F(Birthday, ACreamTakes127MovesOverTheSpongeAndKeepsItsProgress) {
 
 TEST_F(Birthday, AFingerOnTheArrowSpreadsEveryCream) {
   for (int tier = 1; tier <= 3; ++tier) {
-    child.carryToArrow(reach(numbered("BCVTryTool_%d.png", 2 * tier)));
+    child.down(reach(numbered("BCVTryTool_%d.png", 2 * tier)));
+    rub(child.arrow().value(), 60);
+    child.up();
     EXPECT_GE(opacityOf(numbered("BCVCakeCream_%d.png", tier)), 120) << tier;
   }
 }

@@ -57,7 +57,16 @@ void play(Child& child) {
   }
 }
 
-const PlayThrough kFeeding("MakingFoodView", play);
+// The dish that she wished for, by the kitchen that cooked it.
+std::string dish(const Child& child) {
+  for (auto line = child.trace().rbegin(); line != child.trace().rend(); ++line) {
+    if (line->kind == Trace::Kind::kScene && (line->text == "ShupView" || line->text == "SendwichMakingView"))
+      return line->text;
+  }
+  return {};
+}
+
+const PlayThrough kFeeding("MakingFoodView", play, {{"ShupView", "SendwichMakingView"}, dish});
 
 }  // namespace
 }  // namespace daycare

@@ -25,16 +25,14 @@ void placePiece(Child& child, const Child::SpriteInfo& thumbnail) {
   const std::size_t placed = child.all("MGPuzzleMainPices_*").size();
   child.step(placed < 6 ? "jigsaw" : placed < 11 ? "half the jigsaw" : "the last piece");
   if (child.hint()) return child.followHint();
-  const Point from = child.middle(thumbnail);
-  child.down(from);
-  for (const auto& piece : child.all("MGPuzzleGuidePieces_*")) {
-    if (piece.node->tint() != DropGuide::kGrey) continue;
-    child.move(from + Point{20, 60});
-    if (placed == 6) child.look("the guide");
-    child.move(child.middle(piece));
-    break;
-  }
-  child.up();
+  child.carryTo(child.middle(thumbnail), [&]() -> std::optional<Point> {
+    for (const auto& piece : child.all("MGPuzzleGuidePieces_*")) {
+      if (piece.node->tint() != DropGuide::kGrey) continue;
+      if (placed == 6) child.look("the guide");
+      return child.middle(piece);
+    }
+    return std::nullopt;
+  });
 }
 
 void play(Child& child) {

@@ -65,7 +65,16 @@ void play(Child& child) {
   }
 }
 
-const PlayThrough kMiniGames("MiniGameView", play);
+// The paper figure that she made, as the hub shows it.
+std::string design(const Child& child) {
+  const auto made = child.sees("MiniGamePaperCraft_?.png");
+  return made ? made->file : "";
+}
+
+const PlayThrough kMiniGames("MiniGameView", play,
+                             {{"MiniGamePaperCraft_1.png", "MiniGamePaperCraft_2.png",
+                               "MiniGamePaperCraft_3.png", "MiniGamePaperCraft_4.png"},
+                              design});
 
 }  // namespace
 }  // namespace daycare

@@ -110,6 +110,36 @@ TEST(RobotAssembly, NoHandPointsAtAnArmThatIsAlreadyTaken) {
   EXPECT_FALSE(child.hint());
 }
 
+// The hand for the arm falls due while she holds a part. It comes once that part has flown back or fitted,
+// and it leads the arm home.
+TEST(RobotAssembly, TheArmsHandWaitsForThePartInHerHand) {
+  struct Case {
+    int part;
+    Point letGoAt;
+  };
+  for (const Case held : {Case{1, {600, 600}}, Case{2, {375, 324}}}) {
+    SCOPED_TRACE(held.part);
+    Child child({.start = "MiniGameView"});
+    const std::string thumbnail = numbered("RobbatSPPenalThumb_%d.png", held.part);
+    ASSERT_TRUE(playUntil(child, [&] { return child.sees("RobbatMatchBg.png").has_value(); }));
+    ASSERT_TRUE(child.waitUntil(
+        [&] {
+          const auto there = child.armed(thumbnail);
+          return there && !there->node->hasActions();
+        },
+        5));
+    child.down(placeOf(child, thumbnail));
+    child.move({590, 250});
+    child.wait(1.5);
+    EXPECT_FALSE(child.hint());
+    child.move(held.letGoAt);
+    child.up();
+    ASSERT_TRUE(child.waitUntil([&] { return child.hint() && child.mayTouch(); }, 3));
+    child.followHint();
+    EXPECT_TRUE(child.sees("RobbatPart_1_1.png", 1));
+  }
+}
+
 TEST(ColorMatch, ALineJoinsItsOwnPartnerOnlyAndOnlyOnce) {
   Child child({.start = "MiniGameView"});
   reach(child, "ColorMatchBgBoard.png");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/one_touch.h"
 #include "support/play_through.h"
 
 namespace daycare {
@@ -45,6 +46,7 @@ TEST(PlayRoom, ToysDoNotOpenBeforeTheirTurn) {
 TEST(RingToy, ARingOutOfTurnIsShakenOffAndMayBeStackedWhenItsTurnComes) {
   Child child({.start = "PayRoom"});
   child.wait(1.1);
+  const Point home = child.sees("PlayRoomRing_4_1.png")->node->position();
   child.down({577, 133});
   child.move(kUnderArrow);
   child.up();
@@ -53,7 +55,7 @@ TEST(RingToy, ARingOutOfTurnIsShakenOffAndMayBeStackedWhenItsTurnComes) {
   EXPECT_FALSE(child.mayTouch());
   const auto ring = child.armed("PlayRoomRing_4_1.png");
   ASSERT_TRUE(ring && child.hint());
-  EXPECT_LT(distance(ring->node->position(), {577, 133}), 0.1);
+  EXPECT_LT(distance(ring->node->position(), home), 0.1);
   EXPECT_EQ(ring->node->rotation(), 0);
   EXPECT_EQ(child.hint()->from, Point(363, 75));
   EXPECT_TRUE(child.sees("SettingItem1.png"));
@@ -97,6 +99,43 @@ TEST(TrayPuzzle, APieceIsRefusedByEveryOtherPlaceAndComesBackToTheTray) {
     child.wait(0.8);
     EXPECT_TRUE(child.armed(piece));
     EXPECT_EQ(times(child, "sound_4.mp3"), placed);
+  }
+}
+
+// The clock hangs where the panel's buttons reach down over it. A touch that begins on one of them is the
+// button's alone.
+TEST(PlayRoom, ATouchOnAPanelButtonOverTheClockLeavesTheClockShut) {
+  for (const Size screen : kScreens) {
+    SCOPED_TRACE(screen.width);
+    Child child({.window = screen, .start = "PayRoom"});
+    ASSERT_TRUE(playUntilOffered(child, "PlayRoomClock_1.png"));
+    const Rect clock = child.armed("PlayRoomClock_1.png")->box;
+    for (const auto& button : child.all("More_AppBtn*.png")) {
+      const Rect both = button.box.intersection(clock);
+      if (both.empty()) continue;
+      child.tap(both.centre());
+      closeOverlay(child);
+      child.wait(1.5);
+    }
+    EXPECT_EQ(times(child, "pop_up_open.mp3"), 0);
+    EXPECT_TRUE(child.armed("PlayRoomClock_1.png"));
+  }
+}
+
+// The hand that shows the way for a puzzle's first piece starts on it, and lies over no other piece.
+TEST(TrayPuzzle, TheHandStartsOnTheFirstPieceAndCoversNoOther) {
+  const std::pair<const char*, const char*> puzzles[]{
+      {"ClockPopupPanelNumber_1.png", "ClockPopupPanelNumber_[2-4].png"},
+      {"SPPenalThumb_1.png", "SPPenalThumb_[2-5].png"}};
+  for (const auto& [first, others] : puzzles) {
+    for (const Size screen : kScreens) {
+      SCOPED_TRACE(testing::Message() << first << " at " << screen.width);
+      Child child({.window = screen, .start = "PayRoom"});
+      ASSERT_TRUE(playUntil(child, [&] { return child.armed(first) && child.hint(); }));
+      EXPECT_TRUE(child.armed(first)->box.contains(child.hint()->from));
+      const Rect hand = inkBox(*child.sees("head_click?.png")->node);
+      for (const auto& other : child.all(others)) EXPECT_FALSE(hand.meets(inkBox(*other.node))) << other.file;
+    }
   }
 }
 
