@@ -13,7 +13,9 @@ constexpr const char* kEmptyStand = "BathViewTopStand_1.png";
 
 Point basketHome() { return fromBottomLeft(164, 109); }
 Point towelHome() { return fromRight(540, 583); }
-Point standHome() { return fromRight(523, 486); }
+// The stands stand at (523, 486), but their pictures end just above the heart: the middle of what is left
+// lies 70 lower.
+Point standHome() { return fromRight(523, 486 - 70); }
 
 }  // namespace
 
