@@ -16,7 +16,7 @@ constexpr Point kCandleToolHome{356, 209};
 constexpr Point kLighterToolHome{367, 114};
 constexpr Point kCandleSlot{257, 410};
 constexpr Point kLighterStop{438, 598};
-constexpr Point kFlame{267, 651};
+constexpr Point kFlame{251, 603};  // on the wick
 constexpr Point kPlateHome{255, 257};
 constexpr Point kTowelHome{120, 485};
 constexpr std::array<Point, 3> kSlicePlaces{{{135, 144}, {219, 131}, {287, 108}}};

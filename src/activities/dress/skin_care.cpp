@@ -5,9 +5,9 @@
 namespace daycare {
 namespace {
 
-// On the tray.
+// On the tray. The powder's picture is cut close around the bottle, whose middle sits a little low.
 constexpr Point kJarHome{189, 114};
-constexpr Point kPowderHome{178, 167};
+constexpr Point kPowderHome{178, 158};
 
 // From the finger to where the cream and the powder come out.
 constexpr Point kJarTip{-100, -50};
