@@ -10,6 +10,9 @@ namespace {
 constexpr Point kBibHome{472, 245};
 constexpr Point kTowelHome{513, 300};
 constexpr Point kChest{310, 500};
+// The dish pictures are cut close around the food, whose middle lies a little right of and above the
+// bubble's.
+constexpr Point kDishInBubble{4, 9};
 constexpr Look kCrumbs{.z = 30, .scale = 0.5};
 
 }  // namespace
@@ -19,7 +22,7 @@ MakingFoodView::MakingFoodView()
       girl_(seatGirl()),
       wornBib_(girl_.wear(kUnderForearms, "FoodViewBib_1.png", {196, 195}, {.hidden = true})),
       bubble_(figureLayer().add<ThinkBubble>(*this, Point{586, 697}, /*flipped=*/true)),
-      wishedDish_(bubble_.addSprite({}, bubble_.centre())),
+      wishedDish_(bubble_.addSprite({}, bubble_.centre() + kDishInBubble)),
       looseBib_(uiLayer().addSprite("FoodViewBib.png", kBibHome + EntryOffset::kRight, {.globalZ = 1})),
       towel_(uiLayer().addSprite("FoodViewTowel.png", kTowelHome + EntryOffset::kRight, {.globalZ = 1})),
       crumbs_{&uiLayer().addParticles("LeafCutPartical.plist", {283, 595}, kCrumbs),

@@ -6,7 +6,11 @@ namespace {
 constexpr Look kOnTheTable{.globalZ = 1};
 
 constexpr Point kBowlHome{313, 352};
-constexpr Point kSpoonInBowl{189, 136};
+// The spoon's pictures are cut close around it, their middle 18 units below the point it is drawn about. In
+// the bowl it stands that much lower; in the hand it is held by that point, towards the end of its handle.
+constexpr Point kSpoonInBowl{189, 118};
+constexpr Point kEmptyBowlSpoon{135, 107};
+constexpr Point kSpoonGrip{0.9, 75.0 / 114};
 constexpr Point kSpoonTip{-120, -20};
 constexpr int kDirtPerSpoonful = 63;
 // Where the porridge sinks to in the bowl as each spoonful is taken out.
@@ -51,8 +55,7 @@ PorridgeMeal::PorridgeMeal(Table table)
                       {.globalZ = 1, .scale = 0.8})),
       food_(bowl_.addSprite("ShopMakingPenalTool_7_2.png", bowl_.centre(), kOnTheTable)),
       spoonInBowl_(bowl_.addSprite("MakingFoodSpoon_1.png", kSpoonInBowl, kOnTheTable)),
-      heldSpoon_(
-          addSprite("MakingFoodSpoon_1.png", OffscreenPoint, {.globalZ = 1, .anchor = Point{0.9, 0.5}})) {
+      heldSpoon_(addSprite("MakingFoodSpoon_1.png", OffscreenPoint, {.globalZ = 1, .anchor = kSpoonGrip})) {
   bowl_.addSprite("ShopMakingPenalTool_7_1.png", bowl_.centre(), kOnTheTable);
   bowl_.run(slideIn(0.5, kBowlHome), [this] {
     spoonInBowl_.run(hopInPlace(kSpoonInBowl));
@@ -106,7 +109,7 @@ void PorridgeMeal::countBite() {
   mouthDirt().setOpacity(255);
   scene().gestures().withdraw(spoonInBowl_);
   spoonInBowl_.stopActions();
-  spoonInBowl_.setPosition({135, 125});
+  spoonInBowl_.setPosition(kEmptyBowlSpoon);
   bowl_.run(moveTo(0.5, kBowlHome + EntryOffset::kFarRight), [this] { finish(); });
 }
 
