@@ -11,20 +11,20 @@ namespace {
 
 Director* current = nullptr;
 
-Size fit(Size design, Size window) {
+}  // namespace
+
+Size visibleArea(Size design, Size window) {
   const double width = window.width;
   const double height = window.height;
   if (design.width * height >= design.height * width) return {design.width, design.width * height / width};
   return {design.height * width / height, design.height};
 }
 
-}  // namespace
-
 Director& director() { return *current; }
 
 Director::Director(const Platform& platform, Size design)
     : platform_(platform),
-      visible_(fit(design, platform.window)),
+      visible_(visibleArea(design, platform.window)),
       random_(platform.seed),
       pictures_(platform.assetFolder, platform.trace),
       audio_(platform.assetFolder, platform.sound, platform.trace) {

@@ -17,6 +17,8 @@ class Row {
   void addTick(double logic);
   // A drawn frame, which stands for `weight` frames like it.
   void addFrame(double time, int weight, const std::string& step);
+  // What a frame, drawn or not, would cost a graphics chip: screens of pixels blended, and draw calls.
+  void addCost(double blendedScreens, int batches, const std::string& step);
 
   const std::string& name() const { return name_; }
   long ticks() const { return ticks_; }
@@ -25,6 +27,11 @@ class Row {
   double percentile99() const;
   double longest() const { return longest_; }
   const std::string& longestStep() const { return longestStep_; }
+  double blended99() const { return percentile99(blended_); }
+  double mostBlended() const { return mostBlended_; }
+  const std::string& mostBlendedStep() const { return mostBlendedStep_; }
+  double batches99() const { return percentile99(batches_); }
+  int mostBatches() const { return mostBatches_; }
 
  private:
   struct Frame {
@@ -32,7 +39,14 @@ class Row {
     int weight;
   };
 
+  static double percentile99(std::vector<float> values);
+
   std::string name_;
+  std::vector<float> blended_;
+  std::vector<float> batches_;
+  double mostBlended_ = 0;
+  std::string mostBlendedStep_;
+  int mostBatches_ = 0;
   long ticks_ = 0;
   double logic_ = 0;
   std::vector<Frame> frames_;
@@ -45,7 +59,7 @@ class Row {
 // rest.
 class FrameMeter {
  public:
-  FrameMeter(Child& child, sdl::Renderer& renderer);
+  FrameMeter(Child& child, sdl::Renderer& renderer, double screenPixels);
   FrameMeter(const FrameMeter&) = delete;
   FrameMeter& operator=(const FrameMeter&) = delete;
   ~FrameMeter();
@@ -58,6 +72,7 @@ class FrameMeter {
 
   Child& child_;
   sdl::Renderer& renderer_;
+  double screenPixels_;
   Stopwatch watch_;
   Row* row_ = nullptr;
   int oneIn_ = 1;

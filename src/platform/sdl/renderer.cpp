@@ -167,14 +167,26 @@ std::size_t Renderer::load(const DrawList& frame) {
 }
 
 void Renderer::paint(const DrawList& frame) {
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  plan(frame);
+  lastTally_ = strokes_.tally();
+  strokes_.drawWith(*renderer_);
+}
+
+Strokes::Tally Renderer::tally(const DrawList& frame) {
+  plan(frame);
+  const Strokes::Tally tally = strokes_.tally();
+  strokes_.forget();
+  return tally;
+}
+
+void Renderer::plan(const DrawList& frame) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   toPixels_ = letterbox(frame.visible(), Size(width, height));
-
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
   cover_.start(width, height);
   patches_.clear();
   for (const DrawList::Batch& batch : uncovered(frame) | std::views::reverse) {
@@ -182,7 +194,6 @@ void Renderer::paint(const DrawList& frame) {
       findPatches(batch, quad);
   }
   for (const Patch& patch : patches_ | std::views::reverse) paint(patch);
-  strokes_.drawWith(*renderer_);
 }
 
 void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& quad) {

@@ -30,6 +30,10 @@ class Renderer : public Graphics {
   // The two halves of drawing. The first answers how many pictures it had to decode.
   std::size_t load(const DrawList& frame);
   void paint(const DrawList& frame);
+  // What the last frame painted cost.
+  const Strokes::Tally& lastTally() const { return lastTally_; }
+  // What painting a loaded frame would cost, without painting it.
+  Strokes::Tally tally(const DrawList& frame);
   void present() { SDL_RenderPresent(renderer_.get()); }
   // Waits until the frame is really drawn.
   void finish();
@@ -47,6 +51,8 @@ class Renderer : public Graphics {
     Rect area{};  // of its picture, in pixels from the top-left corner
   };
 
+  // Gathers the frame's shapes into strokes_.
+  void plan(const DrawList& frame);
   void findPatches(const DrawList::Batch& batch, const DrawList::Quad& quad);
   void paint(const Patch& patch);
   void add(const Brush& brush, SDL_Color color, const Corners& inWorld, const Corners& inTexture);
@@ -63,6 +69,7 @@ class Renderer : public Graphics {
   Cover cover_;
   std::vector<Patch> patches_;  // the frontmost first
   Strokes strokes_;
+  Strokes::Tally lastTally_;
 };
 
 // Maps the content (y up) onto the largest box of its shape in the middle of the frame (y down).
