@@ -48,6 +48,17 @@ PictureRef PictureCache::miniature(const std::string& name) {
       Picture{.name = name, .path = whole->path, .size = whole->size, .coarseness = 3});
 }
 
+PictureRef PictureCache::layered(const std::string& below, const std::string& above) {
+  const std::string name = below + " under " + above;
+  PictureRef& known = pictures_[name];
+  if (!known) {
+    const PictureRef bottom = get(below);
+    known = std::make_shared<Picture>(
+        Picture{.name = name, .path = bottom->path, .size = bottom->size, .overPath = get(above)->path});
+  }
+  return known;
+}
+
 void PictureCache::purge() {
   std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

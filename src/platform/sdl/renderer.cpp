@@ -81,6 +81,23 @@ SDL_Rect neededPart(const DrawList& frame, const DrawList::Batch& batch) {
                        whole(seen.size.width) + 2 * kRim + 2, whole(seen.size.height) + 2 * kRim + 2});
 }
 
+// A turned picture cannot hide what lies behind it tile by tile, but its clear tiles can still be left out.
+// Each tile is a shape of its own: one that met a neighbour along part of its edge could leave a crack.
+std::vector<Rect> inkedTiles(const Silhouette& silhouette, const Rect& part) {
+  constexpr float kTile = 32;
+  std::vector<Rect> tiles;
+  for (float top = part.bottom(); top < part.top(); top += kTile) {
+    const float bottom = std::min(top + kTile, part.top());
+    const Silhouette::Strip strip = silhouette.rowsBetween(top, bottom);
+    for (float left = part.left(); left < part.right(); left += kTile) {
+      const float right = std::min(left + kTile, part.right());
+      if ((strip.inked & silhouette.columnsBetween(left, right)) != 0)
+        tiles.push_back({{left, top}, {right - left, bottom - top}});
+    }
+  }
+  return tiles;
+}
+
 bool hidesAllBehindIt(const DrawList& frame, const DrawList::Batch& batch) {
   const Rect screen{{}, frame.visible()};
   const Textures::Loaded* picture = batch.picture != nullptr ? Textures::of(*batch.picture) : nullptr;
@@ -207,8 +224,13 @@ void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& q
   if (part.empty()) return;
   const Transform toScreen = toPixels_ * placing(quad, part);
   const Rect box = toScreen.apply(part).intersection(toRect(clip));
-  if (!isUpright(toScreen) || box.size.width * box.size.height < kPixelsWorthCutting)
+  if (box.size.width * box.size.height < kPixelsWorthCutting)
     return patches_.push_back({&batch, &quad, clip, part});
+  if (!isUpright(toScreen)) {
+    for (const Rect& tile : inkedTiles(picture.silhouette, part))
+      patches_.push_back({&batch, &quad, clip, tile});
+    return;
+  }
 
   const Transform toPicture = inverseOfUpright(toScreen);
   const bool hides = quad.opacity == 255 && !batch.additive;
