@@ -13,39 +13,28 @@ void Row::addTick(double logic) {
   logic_ += logic;
 }
 
-void Row::addFrame(double time, int weight, const std::string& step) {
-  frames_.push_back({static_cast<float>(time), weight});
+void Row::addFrame(double time, Cost cost, int weight, const std::string& step) {
+  frames_.push_back({static_cast<float>(time), static_cast<float>(cost.blendedScreens),
+                     static_cast<float>(cost.batches), weight});
+  mostBatches_ = std::max(mostBatches_, cost.batches);
+  if (cost.blendedScreens > mostBlended_) {
+    mostBlended_ = cost.blendedScreens;
+    mostBlendedStep_ = step;
+  }
   if (time <= longest_) return;
   longest_ = time;
   longestStep_ = step;
 }
 
-void Row::addCost(double blendedScreens, int batches, const std::string& step) {
-  if (blendedScreens > mostBlended_) {
-    mostBlended_ = blendedScreens;
-    mostBlendedStep_ = step;
-  }
-  mostBatches_ = std::max(mostBatches_, batches);
-  blended_.push_back(static_cast<float>(blendedScreens));
-  batches_.push_back(static_cast<float>(batches));
-}
-
-double Row::percentile99(std::vector<float> values) {
-  if (values.empty()) return 0;
-  const auto slower = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 100);
-  std::ranges::nth_element(values, slower, std::greater());
-  return *slower;
-}
-
-double Row::percentile99() const {
+double Row::percentile99(float Frame::*figure) const {
   std::vector<Frame> frames = frames_;
-  std::ranges::sort(frames, std::greater(), &Frame::time);
+  std::ranges::sort(frames, std::greater(), figure);
   long all = 0;
   for (const Frame& frame : frames) all += frame.weight;
   long slower = 0;
   for (const Frame& frame : frames) {
     slower += frame.weight;
-    if (100 * slower > all) return frame.time;
+    if (100 * slower > all) return frame.*figure;
   }
   return 0;
 }
@@ -69,15 +58,14 @@ void FrameMeter::finishFrame() {
   row_->addTick(logic);
 
   const bool eventful = renderer_.load(frame) > 0 || logic > kUsualTickMilliseconds;
-  const bool painted = eventful || ++ordinary_ % oneIn_ == 0;
-  if (painted) {
-    renderer_.paint(frame);
-    renderer_.finish();
-    row_->addFrame(logic + watch_.lap(), eventful ? 1 : oneIn_, child_.currentStep());
-  }
-  // Counted for every frame, after the clock has stopped.
-  const sdl::Strokes::Tally cost = painted ? renderer_.lastTally() : renderer_.tally(frame);
-  row_->addCost(cost.blendedPixels / screenPixels_, cost.batches, child_.currentStep());
+  if (!eventful && ++ordinary_ % oneIn_ != 0) return;
+  renderer_.paint(frame);
+  renderer_.finish();
+  const double time = logic + watch_.lap();
+  // Counted after the clock has stopped.
+  const sdl::Strokes::Tally tally = renderer_.tally(frame);
+  row_->addFrame(time, {tally.blendedPixels / screenPixels_, tally.batches}, eventful ? 1 : oneIn_,
+                 child_.currentStep());
 }
 
 }  // namespace daycare::bench

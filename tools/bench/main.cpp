@@ -45,12 +45,17 @@ double millisecondsToTickAndListACrowd() {
   return watch.lap() / kTicks;
 }
 
-double megabytesOfABareWindow(sdl::Renderer& renderer, Size window) {
+struct Megabytes {
+  double peak;
+  double files;
+};
+
+Megabytes megabytesOfABareWindow(sdl::Renderer& renderer, Size window) {
   DrawList nothing;
   nothing.start(visibleArea(kDesignSize, window));
   renderer.draw(nothing);
   renderer.finish();
-  return peakMegabytes();
+  return {peakMegabytes(), fileMegabytes()};
 }
 
 struct Figures {
@@ -99,6 +104,20 @@ struct Options {
   Size window = kDesignSize;
 };
 
+// A larger screen paints fewer of the ordinary frames, so that the run takes about as long.
+int oneInFor(Size window) {
+  const auto pixels = [](Size size) { return size.width * size.height; };
+  int oneIn = static_cast<int>(kOneIn * std::max(1.0F, pixels(window) / pixels(kDesignSize)));
+  const auto prime = [](int number) {
+    for (int factor = 2; factor * factor <= number; ++factor) {
+      if (number % factor == 0) return false;
+    }
+    return true;
+  };
+  while (!prime(oneIn)) ++oneIn;
+  return oneIn;
+}
+
 void run(const Options& options) {
   keepOneWarmHeap();
   setenv("SDL_AUDIODRIVER", "dummy", 1);  // mixes in real time, like a sound card, and keeps quiet
@@ -108,7 +127,7 @@ void run(const Options& options) {
 
   Complaints trace;
   sdl::Offscreen window(options.window, trace);
-  const double bare = megabytesOfABareWindow(window.renderer(), options.window);
+  const Megabytes bare = megabytesOfABareWindow(window.renderer(), options.window);
   window.renderer().warmUp();
   fillHeapInLargePages();
   Floors floors(window.renderer(), options.window);
@@ -123,13 +142,14 @@ void run(const Options& options) {
   floors.take();
   day.playCloseUps();
   const std::deque<Row> closeUps = day.takeRows();
-  const double afterOne = peakMegabytes() - bare;
+  const double afterOne = peakMegabytes() - bare.peak;
   for (int round = 2; round <= 3; ++round) {
     day.playRound(kRarely);
     day.takeRows();
     floors.take();
   }
-  const double afterThree = peakMegabytes() - bare;
+  const double afterThree = peakMegabytes() - bare.peak;
+  const double code = fileMegabytes() - bare.files;
 
   std::printf("At %.0fx%.0f pixels.\n", options.window.width, options.window.height);
   std::printf("Floors: a bare frame takes %.2f ms, decoding and uploading a backdrop %.1f ms.\n",
@@ -139,14 +159,17 @@ void run(const Options& options) {
       "tick, and one in %d of the rest, which counts %d times.\n\n",
       options.oneIn, options.oneIn);
   std::printf(
-      "Counted for every frame: the screens of pixels blended (99th percentile and most), and the draw\n"
-      "calls (the same).\n\n");
+      "Counted on the painted frames, which count as above: the screens of pixels blended (99th\n"
+      "percentile and most) and the draw calls (the same), whatever the machine.\n\n");
   const Figures worst = printRows(closeUps, floors, printRows(activities, floors));
   std::printf("Ticking and listing %d animated sprites: %.3f of a bare frame.\n", kCrowd,
               crowd / floors.frame());
   if (ownSize) printLaunch(launch);
-  std::printf("Peak memory above a bare window's %.0f MB: %.1f MB after one round, %.1f MB after three.\n\n",
-              bare, afterOne, afterThree);
+  std::printf("Peak memory above a bare window's %.0f MB: %.1f MB after one round, %.1f MB after three.\n",
+              bare.peak, afterOne, afterThree);
+  std::printf(
+      "Of that, %.1f MB are pages of programs and files, most of them the graphics driver's compiler.\n\n",
+      code);
   std::printf("frame %.2f\nlogic %.3f\nopen %.2f\nblended %.2f\nbatches %d\nmemory %.1f\n", worst.frame,
               worst.logic, worst.open, worst.blended, worst.batches, afterThree);
 }
@@ -165,6 +188,7 @@ int main(int argc, char** argv) {
     } else if (word == "--size" && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 &&
                width > 0 && height > 0) {
       options.window = daycare::Size(width, height);
+      if (options.oneIn != 1) options.oneIn = daycare::bench::oneInFor(options.window);
     } else {
       std::cerr << "Usage: bench [--every-frame] [--size WIDTHxHEIGHT]\n";
       return 2;

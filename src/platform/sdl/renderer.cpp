@@ -188,7 +188,6 @@ void Renderer::paint(const DrawList& frame) {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
   plan(frame);
-  lastTally_ = strokes_.tally();
   strokes_.drawWith(*renderer_);
 }
 

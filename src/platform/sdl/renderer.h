@@ -30,8 +30,6 @@ class Renderer : public Graphics {
   // The two halves of drawing. The first answers how many pictures it had to decode.
   std::size_t load(const DrawList& frame);
   void paint(const DrawList& frame);
-  // What the last frame painted cost.
-  const Strokes::Tally& lastTally() const { return lastTally_; }
   // What painting a loaded frame would cost, without painting it.
   Strokes::Tally tally(const DrawList& frame);
   void present() { SDL_RenderPresent(renderer_.get()); }
@@ -69,7 +67,6 @@ class Renderer : public Graphics {
   Cover cover_;
   std::vector<Patch> patches_;  // the frontmost first
   Strokes strokes_;
-  Strokes::Tally lastTally_;
 };
 
 // Maps the content (y up) onto the largest box of its shape in the middle of the frame (y down).

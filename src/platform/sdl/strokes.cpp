@@ -7,7 +7,11 @@
 namespace daycare::sdl {
 namespace {
 
-using Outline = std::vector<SDL_FPoint>;
+// A convex outline: a four-cornered shape, cut by up to four edges.
+struct Outline {
+  std::array<SDL_FPoint, 8> points;
+  std::size_t count;
+};
 
 // The part of a convex outline on the inner side of one edge of a box.
 Outline within(const Outline& outline, float edge, bool alongX, bool below) {
@@ -15,30 +19,36 @@ Outline within(const Outline& outline, float edge, bool alongX, bool below) {
   const auto inside = [&](SDL_FPoint point) {
     return below ? coordinate(point) <= edge : coordinate(point) >= edge;
   };
-  Outline kept;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const SDL_FPoint from = outline[i];
-    const SDL_FPoint to = outline[(i + 1) % outline.size()];
-    if (inside(from)) kept.push_back(from);
+  Outline kept{{}, 0};
+  for (std::size_t i = 0; i < outline.count; ++i) {
+    const SDL_FPoint from = outline.points[i];
+    const SDL_FPoint to = outline.points[(i + 1) % outline.count];
+    if (inside(from)) kept.points[kept.count++] = from;
     if (inside(from) == inside(to)) continue;
     const float share = (edge - coordinate(from)) / (coordinate(to) - coordinate(from));
-    kept.push_back({from.x + share * (to.x - from.x), from.y + share * (to.y - from.y)});
+    kept.points[kept.count++] = {from.x + share * (to.x - from.x), from.y + share * (to.y - from.y)};
   }
   return kept;
 }
 
 // The pixels of a four-cornered shape that lie inside the box.
-double areaWithin(const Strokes::Shape& shape, const SDL_Rect& box) {
-  Outline outline;
-  for (const SDL_Vertex& vertex : shape) outline.push_back(vertex.position);
+double areaWithin(const std::array<SDL_FPoint, 4>& corners, const SDL_Rect& box) {
   const auto left = static_cast<float>(box.x);
   const auto top = static_cast<float>(box.y);
-  outline = within(within(outline, left, true, false), left + static_cast<float>(box.w), true, true);
-  outline = within(within(outline, top, false, false), top + static_cast<float>(box.h), false, true);
+  const auto right = left + static_cast<float>(box.w);
+  const auto bottom = top + static_cast<float>(box.h);
+  Outline outline{{corners[0], corners[1], corners[2], corners[3]}, corners.size()};
+  const auto inBox = [&](SDL_FPoint point) {
+    return point.x >= left && point.x <= right && point.y >= top && point.y <= bottom;
+  };
+  if (!std::ranges::all_of(corners, inBox)) {
+    outline = within(within(outline, left, true, false), right, true, true);
+    outline = within(within(outline, top, false, false), bottom, false, true);
+  }
   double twice = 0;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const SDL_FPoint one = outline[i];
-    const SDL_FPoint other = outline[(i + 1) % outline.size()];
+  for (std::size_t i = 0; i < outline.count; ++i) {
+    const SDL_FPoint one = outline.points[i];
+    const SDL_FPoint other = outline.points[(i + 1) % outline.count];
     twice += static_cast<double>(one.x) * other.y - static_cast<double>(other.x) * one.y;
   }
   return std::abs(twice) / 2;
@@ -60,13 +70,18 @@ void Strokes::add(const Brush& brush, const Shape& shape) {
   Run& run = runFor(brush, box);
   run.boxes.push_back(box);
   run.vertices.insert(run.vertices.end(), {a, b, c, a, c, d});
-  (brush.blend == SDL_BLENDMODE_NONE ? tally_.copiedPixels : tally_.blendedPixels) +=
-      areaWithin(shape, brush.clip);
 }
 
 Strokes::Tally Strokes::tally() const {
-  Tally tally = tally_;
-  tally.batches = static_cast<int>(runs_.size());
+  constexpr std::size_t kVerticesToAShape = 6;
+  Tally tally{.batches = static_cast<int>(runs_.size())};
+  for (const auto& [brush, boxes, vertices] : runs_) {
+    double& pixels = brush.blend == SDL_BLENDMODE_NONE ? tally.copiedPixels : tally.blendedPixels;
+    for (std::size_t i = 0; i < vertices.size(); i += kVerticesToAShape) {
+      const auto corner = [&](std::size_t at) { return vertices[i + at].position; };
+      pixels += areaWithin({corner(0), corner(1), corner(2), corner(5)}, brush.clip);
+    }
+  }
   return tally;
 }
 
@@ -96,9 +111,6 @@ void Strokes::drawWith(SDL_Renderer& renderer) {
   forget();
 }
 
-void Strokes::forget() {
-  runs_.clear();
-  tally_ = {};
-}
+void Strokes::forget() { runs_.clear(); }
 
 }  // namespace daycare::sdl

@@ -31,7 +31,7 @@ class Strokes {
 
   // In front of all so far.
   void add(const Brush& brush, const Shape& shape);
-  // What has been added since the last drawing.
+  // What has been added since the last drawing would cost.
   Tally tally() const;
   // And forgets them.
   void drawWith(SDL_Renderer& renderer);
@@ -52,7 +52,6 @@ class Strokes {
   Run& runFor(const Brush& brush, const Box& box);
 
   std::vector<Run> runs_;
-  Tally tally_;
 };
 
 }  // namespace daycare::sdl
