@@ -40,30 +40,26 @@ class Instant final : public CopyableStep<Instant> {
 template <class Change>
 class Tween final : public CopyableStep<Tween<Change>> {
  public:
-  Tween(double seconds, Change change) : seconds_(seconds), change_(std::move(change)) {}
+  Tween(double seconds, Change change) : clock_(seconds), change_(std::move(change)) {}
 
   void setEase(Ease ease) override { ease_ = ease; }
 
   bool advance(Action::Step::Run& run) override {
     if (!started_) {
       change_.start(run.node);
-      elapsed_ = 0;
+      clock_.restart();
     }
-    const double taken = std::clamp(seconds_ - elapsed_, 0.0, run.time);
-    run.time -= taken;
-    elapsed_ += taken;
-    const bool ended = elapsed_ >= seconds_ - kTimeSlack;
+    const bool ended = clock_.advance(run.time);
     started_ = !ended;
-    change_.update(run.node, ended ? 1.0 : applyEase(ease_, elapsed_ / seconds_));
+    change_.update(run.node, ended ? 1.0 : applyEase(ease_, clock_.share()));
     return ended;
   }
 
  private:
-  double seconds_;
+  Stretch clock_;
   Change change_;
   Ease ease_ = Ease::kNone;
   bool started_ = false;
-  double elapsed_ = 0;
 };
 
 template <class Change>
@@ -250,6 +246,14 @@ class Repeat final : public CopyableStep<Repeat> {
 };
 
 }  // namespace
+
+bool Stretch::advance(double& time) {
+  const double taken = std::clamp(seconds_ - elapsed_, 0.0, time);
+  time -= taken;
+  elapsed_ += taken;
+  ended_ = elapsed_ >= seconds_ - kTimeSlack;
+  return ended_;
+}
 
 Action::Action() : Action(delay(0)) {}
 Action::Action(std::unique_ptr<Step> step) : step_(std::move(step)) {}

@@ -42,6 +42,25 @@ class Action {
   std::unique_ptr<Step> step_;
 };
 
+// The clock of a change over time, as every action keeps it. A node that moves many pieces by its own update
+// keeps them in step with actions by it.
+class Stretch {
+ public:
+  explicit Stretch(double seconds) : seconds_(seconds) {}
+
+  // Takes what it needs of the time left in this tick. Answers whether it has ended.
+  bool advance(double& time);
+  // How far along it is, from 0 to 1.
+  double share() const { return ended_ ? 1.0 : elapsed_ / seconds_; }
+  bool ended() const { return ended_; }
+  void restart() { elapsed_ = 0, ended_ = false; }
+
+ private:
+  double seconds_;
+  double elapsed_ = 0;
+  bool ended_ = false;
+};
+
 // Times are in seconds and come first.
 Action delay(double seconds);
 Action moveTo(double seconds, Point place);

@@ -11,22 +11,22 @@ namespace {
 
 Director* current = nullptr;
 
-Size fit(Size design, Size window) {
+double pixelsPerUnit(Size window, Size visible) { return window.width / visible.width; }
+
+}  // namespace
+
+Size visibleArea(Size design, Size window) {
   const double width = window.width;
   const double height = window.height;
   if (design.width * height >= design.height * width) return {design.width, design.width * height / width};
   return {design.height * width / height, design.height};
 }
 
-double pixelsPerUnit(Size window, Size visible) { return window.width / visible.width; }
-
-}  // namespace
-
 Director& director() { return *current; }
 
 Director::Director(const Platform& platform, Size design)
     : platform_(platform),
-      visible_(fit(design, platform.window)),
+      visible_(visibleArea(design, platform.window)),
       random_(platform.seed),
       pictures_(platform.assetFolder, densityFor(pixelsPerUnit(platform.window, visible_)), platform.trace),
       audio_(platform.assetFolder, platform.sound, platform.trace) {

@@ -23,6 +23,9 @@ class Store;
 
 inline constexpr double kTickSeconds = 1.0 / 60;
 
+// What a window shows: all of the design area, and more of the world across or up where its shape differs.
+Size visibleArea(Size design, Size window);
+
 // Everything that a machine lends the game. It must outlive the director.
 struct Platform {
   Size window;  // in pixels

@@ -68,6 +68,26 @@ PictureRef PictureCache::miniature(const std::string& name) {
       .name = name, .path = whole->path, .size = whole->size, .density = whole->density, .coarseness = 3});
 }
 
+PictureRef PictureCache::layered(const std::string& below, const std::string& above) {
+  const std::string name = below + " under " + above;
+  PictureRef& known = pictures_[name];
+  if (known) return known;
+  const PictureRef bottom = get(below);
+  const PictureRef top = get(above);
+  // Both layers are of one density: where only one of them has a sharp twin, the plain two are laid.
+  if (bottom->density == top->density) {
+    return known = std::make_shared<Picture>(Picture{.name = name,
+                                                     .path = bottom->path,
+                                                     .size = bottom->size,
+                                                     .density = bottom->density,
+                                                     .overPath = top->path});
+  }
+  return known = std::make_shared<Picture>(Picture{.name = name,
+                                                   .path = pathInFolder(folder_, below),
+                                                   .size = bottom->size,
+                                                   .overPath = pathInFolder(folder_, above)});
+}
+
 void PictureCache::purge() {
   std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

@@ -39,8 +39,9 @@ struct Picture {
   std::string path;
   Size size;  // in design units
   std::optional<Text> text;
-  int density = 1;     // pixels each way to a design unit, in the file or in the painted text
-  int coarseness = 1;  // so many pixels each way are averaged into one when it is decoded
+  int density = 1;       // pixels each way to a design unit, in the file or in the painted text
+  int coarseness = 1;    // so many pixels each way are averaged into one when it is decoded
+  std::string overPath;  // a picture of the same size, laid over this one when it is decoded
   mutable std::unique_ptr<Texture> texture;
 
   // Of the file, before it is made coarser.
@@ -67,6 +68,8 @@ class PictureCache {
   PictureRef get(const std::string& name);
   // The same picture, for showing at a third of its size or less without jagged edges.
   PictureRef miniature(const std::string& name);
+  // One picture laid over another of its size, as one. Drawing it copies where drawing the two would blend.
+  PictureRef layered(const std::string& below, const std::string& above);
   // Lets go of every picture that no node holds.
   void purge();
 

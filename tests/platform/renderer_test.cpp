@@ -4,6 +4,7 @@
 #include "fixtures/bare_engine.h"
 #include "fixtures/screenshot.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/offscreen.h"
 #include "platform/sdl/textures.h"
 
 namespace daycare {
@@ -152,6 +153,28 @@ TEST_F(Rendering, APictureOfAnyKindIsReadToo) {
 
 TEST_F(Rendering, TexturesLongOutOfSightMakeRoomAndComeBack) {
   showBackdropsInTurn("%d.png", contentsOf(baked("PottyViewBG.png")));
+}
+
+TEST_F(Rendering, ItsTallyCountsThePixelsBlendedApartFromThoseOnlyWritten) {
+  sdl::Offscreen window({320, 568}, *this);
+  const Picture opaque{.path = assets / quarters(), .size = {2, 2}};
+  DrawList frame;
+  frame.start({640, 1136});
+  const auto square = [&](const Transform& centre, std::uint8_t opacity) {
+    frame.add(&opaque,
+              {.corners = DrawList::corners(centre, Rect::around({}, {200, 200})), .opacity = opacity});
+  };
+  const float turned = std::sqrt(0.5F);
+  square({.a = 1, .d = 1, .tx = 200, .ty = 200}, 255);                            // 100 by 100 pixels
+  square({.a = 1, .d = 1, .tx = 200, .ty = 600}, 128);                            // the same, seen through
+  square({.a = 1, .d = 1, .tx = 0, .ty = 1000}, 128);                             // half of it off the screen
+  square({.a = turned, .b = turned, .c = -turned, .d = turned, .ty = 200}, 255);  // and turned
+  window.renderer().load(frame);
+
+  const sdl::Strokes::Tally tally = window.renderer().tally(frame);
+  EXPECT_NEAR(tally.copiedPixels, 100 * 100 + 100 * 100 / 2, 1);
+  EXPECT_NEAR(tally.blendedPixels, 100 * 100 + 100 * 100 / 2, 1);
+  EXPECT_EQ(tally.batches, 2);
 }
 
 // Whatever the kind of picture, the library that reads it keeps quiet: the trace alone tells of it.

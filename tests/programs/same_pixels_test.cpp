@@ -18,8 +18,12 @@ namespace {
 constexpr int kWidth = 360;  // so that every picture is filtered
 constexpr int kHeight = 780;
 constexpr int kRounding = 4;
+// A picture laid over another is filtered once laid, not each before: where the upper one is sharp, a value
+// may be a few steps further off.
+constexpr int kRoundingOfLayers = 8;
 
-// Blends each whole picture over the one before, and nothing else.
+// Blends each whole picture over the one before, and nothing else. A picture laid over another is drawn as
+// the two.
 class PlainPainter {
  public:
   Surface paint(const DrawList& frame) {
@@ -27,10 +31,16 @@ class PlainPainter {
     SDL_SetRenderDrawColor(pen_.get(), 0, 0, 0, 255);
     SDL_RenderClear(pen_.get());
     for (const DrawList::Batch& batch : frame.batches()) {
-      const Handle<SDL_Texture, SDL_DestroyTexture> texture(batch.picture ? load(*batch.picture) : nullptr);
-      prepare(texture.get(), batch.additive, toPixels.apply(batch.clip));
-      for (const auto& quad : std::span(frame.quads()).subspan(batch.first, batch.count))
-        paint(texture.get(), quad, toPixels);
+      const bool layered = batch.picture != nullptr && !batch.picture->overPath.empty();
+      for (const bool above : {false, true}) {
+        if (above && !layered) continue;
+        const Handle<SDL_Texture, SDL_DestroyTexture> texture(
+            batch.picture ? load(*batch.picture, above ? batch.picture->overPath : batch.picture->path)
+                          : nullptr);
+        prepare(texture.get(), batch.additive, toPixels.apply(batch.clip));
+        for (const auto& quad : std::span(frame.quads()).subspan(batch.first, batch.count))
+          paint(texture.get(), quad, toPixels);
+      }
     }
     Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 24, SDL_PIXELFORMAT_RGB24));
     SDL_RenderReadPixels(pen_.get(), nullptr, rgb->format->format, rgb->pixels, rgb->pitch);
@@ -38,9 +48,8 @@ class PlainPainter {
   }
 
  private:
-  SDL_Texture* load(const Picture& picture) {
-    const Surface read(picture.text ? typesetter_.paint(*picture.text)
-                                    : Surface(IMG_Load(picture.path.c_str())));
+  SDL_Texture* load(const Picture& picture, const std::string& path) {
+    const Surface read(picture.text ? typesetter_.paint(*picture.text) : Surface(IMG_Load(path.c_str())));
     const Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
     for (SDL_Color& color : std::span(static_cast<SDL_Color*>(rgba->pixels), rgba->w * rgba->h)) {
       if (color.a != 255) color = premultiplied(color);
@@ -105,14 +114,20 @@ class SamePixels : public testing::Test, private Trace {
   }
 
   // How many colour values of the present frame are off by more than rounding.
-  int differences() {
+  int differences(int rounding = kRounding) {
+    return differences(ours(), plain_.paint(director().listForDrawing()), rounding);
+  }
+
+  Surface ours() {
     director().draw();
-    const Surface ours = offscreen_.renderer().readPixels();
-    const Surface plain = plain_.paint(director().listForDrawing());
+    return offscreen_.renderer().readPixels();
+  }
+
+  static int differences(const Surface& one, const Surface& other, int rounding) {
     const auto value = [](const Surface& rgb, int at) { return static_cast<const Uint8*>(rgb->pixels)[at]; };
     int found = 0;
-    for (int at = 0; at < ours->pitch * kHeight; ++at)
-      found += std::abs(value(ours, at) - value(plain, at)) > kRounding;
+    for (int at = 0; at < one->pitch * kHeight; ++at)
+      found += std::abs(value(one, at) - value(other, at)) > rounding;
     return found;
   }
 
@@ -141,8 +156,20 @@ TEST_F(SamePixels, UnderDiscoLightsAndConfetti) {
   for (const int effect : {1, 2, 4, 5, 6, 3}) {
     child.tap(child.middle(*child.sees(numbered("KidsPartyPanelThumb_%d.png", effect))));
     child.wait(2);
-    EXPECT_EQ(differences(), 0) << "effect " << effect;
+    EXPECT_EQ(differences(kRoundingOfLayers), 0) << "effect " << effect;
   }
+}
+
+TEST_F(SamePixels, WhereTwoPicturesAreLaidIntoOne) {
+  const Driver game(options({.scene = [] { return std::make_unique<Scene>(); }}));
+  Scene& scene = *director().scene();
+  Sprite& room = scene.addSprite("KidsPartyBG.png", scene.centre(), {.scale = 0.9, .rotation = 3});
+  Sprite& darkness = scene.addSprite("Dark_Light_BG.png", scene.centre(), {.scale = 0.9, .rotation = 3});
+  const Surface apart = ours();
+  room.setPicture(director().pictures().layered("KidsPartyBG.png", "Dark_Light_BG.png"));
+  darkness.hide();
+  EXPECT_EQ(differences(ours(), apart, kRoundingOfLayers), 0);
+  EXPECT_EQ(differences(kRoundingOfLayers), 0);
 }
 
 TEST_F(SamePixels, BehindABackdropThatDoesNotQuiteCover) {

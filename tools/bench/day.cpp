@@ -16,8 +16,9 @@ void require(bool done, const Child& child) {
 
 }  // namespace
 
-Day::Day(sdl::Renderer& renderer, SoundDevice& sound)
-    : child_({.graphics = &renderer, .sound = &sound}), meter_(child_, renderer) {}
+Day::Day(sdl::Renderer& renderer, SoundDevice& sound, Size window)
+    : child_({.window = window, .graphics = &renderer, .sound = &sound}),
+      meter_(child_, renderer, window.width * window.height) {}
 
 void Day::record(const std::string& row, int oneIn) {
   const auto known = std::ranges::find(rows_, row, &Row::name);

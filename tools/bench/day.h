@@ -14,7 +14,7 @@ inline constexpr int kRarely = 1009;
 // played throws std::runtime_error if the child gets stuck.
 class Day {
  public:
-  Day(sdl::Renderer& renderer, SoundDevice& sound);
+  Day(sdl::Renderer& renderer, SoundDevice& sound, Size window);
 
   // From the first loading scene to the activity list.
   void arrive(int oneIn);

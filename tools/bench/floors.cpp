@@ -1,6 +1,7 @@
 #include "bench/floors.h"
 
 #include "bench/measures.h"
+#include "engine/director.h"
 #include "shell/screen_fit.h"
 
 namespace daycare::bench {
@@ -12,12 +13,15 @@ constexpr Size kBackdropSize{900, 1440};
 
 }  // namespace
 
+Floors::Floors(sdl::Renderer& renderer, Size window)
+    : renderer_(renderer), visible_(visibleArea(kDesignSize, window)) {}
+
 void Floors::take() {
   for (int taking = 0; taking < kTakings; ++taking) {
     const Picture backdrop{.path = BUILD_DIR "/assets/PottyViewBG.png", .size = kBackdropSize};
     DrawList frame;
-    frame.start(kDesignSize);
-    frame.add(&backdrop, {DrawList::corners({}, Rect::around(kDesignSize.centre(), kBackdropSize))});
+    frame.start(visible_);
+    frame.add(&backdrop, {DrawList::corners({}, Rect::around(visible_.centre(), kBackdropSize))});
 
     DrawList whole;  // with all of the picture in sight, so that none of it is left out
     whole.start(kBackdropSize);

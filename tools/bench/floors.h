@@ -10,7 +10,8 @@ namespace daycare::bench {
 // again and again through the run, and each is the median of its takings.
 class Floors {
  public:
-  explicit Floors(sdl::Renderer& renderer) : renderer_(renderer) {}
+  // On a window of that size.
+  Floors(sdl::Renderer& renderer, Size window);
 
   void take();
   double frame() const;     // milliseconds to draw one full-screen picture and nothing else
@@ -18,6 +19,7 @@ class Floors {
 
  private:
   sdl::Renderer& renderer_;
+  Size visible_;
   std::vector<double> frames_;
   std::vector<double> backdrops_;
 };

@@ -45,31 +45,44 @@ double millisecondsToTickAndListACrowd() {
   return watch.lap() / kTicks;
 }
 
-double megabytesOfABareWindow(sdl::Renderer& renderer) {
+struct Megabytes {
+  double peak;
+  double files;
+};
+
+Megabytes megabytesOfABareWindow(sdl::Renderer& renderer, Size window) {
   DrawList nothing;
-  nothing.start(kDesignSize);
+  nothing.start(visibleArea(kDesignSize, window));
   renderer.draw(nothing);
   renderer.finish();
-  return peakMegabytes();
+  return {peakMegabytes(), fileMegabytes()};
 }
 
 struct Figures {
   double frame = 0;
   double logic = 0;
   double open = 0;
+  double blended = 0;
+  int batches = 0;
+
+  Figures worse(const Figures& other) const {
+    return {std::max(frame, other.frame), std::max(logic, other.logic), std::max(open, other.open),
+            std::max(blended, other.blended), std::max(batches, other.batches)};
+  }
 };
 
 // Answers the worst of each column, or the worst so far if that is worse.
 Figures printRows(const std::deque<Row>& rows, const Floors& floors, Figures worst = {}) {
-  std::printf("%-20s%7s%8s%7s%7s%7s   %s\n", "", "frames", "painted", "frame", "logic", "open",
-              "longest frame");
+  std::printf("%-20s%7s%8s%7s%7s%7s%7s%7s%6s%6s   %s\n", "", "frames", "painted", "frame", "logic", "open",
+              "blend", "most", "calls", "most", "longest frame; most blended");
   for (const Row& row : rows) {
     const Figures own{row.percentile99() / floors.frame(), row.meanLogic() / floors.frame(),
-                      row.longest() / floors.backdrop()};
-    std::printf("%-20s%7ld%8zu%7.2f%7.3f%7.2f   %4.1f ms, %s\n", row.name().c_str(), row.ticks(), row.drawn(),
-                own.frame, own.logic, own.open, row.longest(), row.longestStep().c_str());
-    worst = {std::max(worst.frame, own.frame), std::max(worst.logic, own.logic),
-             std::max(worst.open, own.open)};
+                      row.longest() / floors.backdrop(), row.mostBlended(), row.mostBatches()};
+    std::printf("%-20s%7ld%8zu%7.2f%7.3f%7.2f%7.2f%7.2f%6.0f%6d   %4.1f ms, %s; %s\n", row.name().c_str(),
+                row.ticks(), row.drawn(), own.frame, own.logic, own.open, row.blended99(), own.blended,
+                row.batches99(), own.batches, row.longest(), row.longestStep().c_str(),
+                row.mostBlendedStep().c_str());
+    worst = worst.worse(own);
   }
   std::printf("\n");
   return worst;
@@ -86,63 +99,103 @@ void printLaunch(const std::optional<Launch>& launch) {
   std::printf("Minimised: %.2f %% of one core.\n", 100 * launch->minimisedShareOfCore);
 }
 
-void run(int oneIn) {
+struct Options {
+  int oneIn = kOneIn;
+  Size window = kDesignSize;
+};
+
+// A larger screen paints fewer of the ordinary frames, so that the run takes about as long.
+int oneInFor(Size window) {
+  const auto pixels = [](Size size) { return size.width * size.height; };
+  int oneIn = static_cast<int>(kOneIn * std::max(1.0F, pixels(window) / pixels(kDesignSize)));
+  const auto prime = [](int number) {
+    for (int factor = 2; factor * factor <= number; ++factor) {
+      if (number % factor == 0) return false;
+    }
+    return true;
+  };
+  while (!prime(oneIn)) ++oneIn;
+  return oneIn;
+}
+
+void run(const Options& options) {
   keepOneWarmHeap();
   setenv("SDL_AUDIODRIVER", "dummy", 1);  // mixes in real time, like a sound card, and keeps quiet
-  const std::optional<Launch> launch = measureLaunch();
+  // The launch is the same program whatever the size, and its own X server is of one size.
+  const bool ownSize = options.window == kDesignSize;
+  const std::optional<Launch> launch = ownSize ? measureLaunch() : std::nullopt;
 
   Complaints trace;
-  sdl::Offscreen window(kDesignSize, trace);
-  const double bare = megabytesOfABareWindow(window.renderer());
+  sdl::Offscreen window(options.window, trace);
+  const Megabytes bare = megabytesOfABareWindow(window.renderer(), options.window);
   window.renderer().warmUp();
   fillHeapInLargePages();
-  Floors floors(window.renderer());
+  Floors floors(window.renderer(), options.window);
   floors.take();
   const double crowd = millisecondsToTickAndListACrowd();
 
   sdl::Mixer mixer;
-  Day day(window.renderer(), mixer);
-  day.arrive(oneIn);
-  day.playRound(oneIn);
+  Day day(window.renderer(), mixer, options.window);
+  day.arrive(options.oneIn);
+  day.playRound(options.oneIn);
   const std::deque<Row> activities = day.takeRows();
   floors.take();
   day.playCloseUps();
   const std::deque<Row> closeUps = day.takeRows();
-  const double afterOne = peakMegabytes() - bare;
+  const double afterOne = peakMegabytes() - bare.peak;
   for (int round = 2; round <= 3; ++round) {
     day.playRound(kRarely);
     day.takeRows();
     floors.take();
   }
-  const double afterThree = peakMegabytes() - bare;
+  const double afterThree = peakMegabytes() - bare.peak;
+  const double code = fileMegabytes() - bare.files;
 
+  std::printf("At %.0fx%.0f pixels.\n", options.window.width, options.window.height);
   std::printf("Floors: a bare frame takes %.2f ms, decoding and uploading a backdrop %.1f ms.\n",
               floors.frame(), floors.backdrop());
   std::printf(
       "Every frame is ticked, listed and loaded. Painted are all that decode a picture or have a slow\n"
       "tick, and one in %d of the rest, which counts %d times.\n\n",
-      oneIn, oneIn);
+      options.oneIn, options.oneIn);
+  std::printf(
+      "Counted on the painted frames, which count as above: the screens of pixels blended (99th\n"
+      "percentile and most) and the draw calls (the same), whatever the machine.\n\n");
   const Figures worst = printRows(closeUps, floors, printRows(activities, floors));
   std::printf("Ticking and listing %d animated sprites: %.3f of a bare frame.\n", kCrowd,
               crowd / floors.frame());
-  printLaunch(launch);
-  std::printf("Peak memory above a bare window's %.0f MB: %.1f MB after one round, %.1f MB after three.\n\n",
-              bare, afterOne, afterThree);
-  std::printf("frame %.2f\nlogic %.3f\nopen %.2f\nmemory %.1f\n", worst.frame, worst.logic, worst.open,
-              afterThree);
+  if (ownSize) printLaunch(launch);
+  std::printf("Peak memory above a bare window's %.0f MB: %.1f MB after one round, %.1f MB after three.\n",
+              bare.peak, afterOne, afterThree);
+  std::printf(
+      "Of that, %.1f MB are pages of programs and files, most of them the graphics driver's compiler.\n\n",
+      code);
+  std::printf("frame %.2f\nlogic %.3f\nopen %.2f\nblended %.2f\nbatches %d\nmemory %.1f\n", worst.frame,
+              worst.logic, worst.open, worst.blended, worst.batches, afterThree);
 }
 
 }  // namespace
 }  // namespace daycare::bench
 
 int main(int argc, char** argv) {
-  const bool everyFrame = argc == 2 && std::string_view(argv[1]) == "--every-frame";
-  if (argc > 1 && !everyFrame) {
-    std::cerr << "Usage: bench [--every-frame]\n";
-    return 2;
+  daycare::bench::Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    int width = 0;
+    int height = 0;
+    if (word == "--every-frame") {
+      options.oneIn = 1;
+    } else if (word == "--size" && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 &&
+               width > 0 && height > 0) {
+      options.window = daycare::Size(width, height);
+      if (options.oneIn != 1) options.oneIn = daycare::bench::oneInFor(options.window);
+    } else {
+      std::cerr << "Usage: bench [--every-frame] [--size WIDTHxHEIGHT]\n";
+      return 2;
+    }
   }
   try {
-    daycare::bench::run(everyFrame ? 1 : daycare::bench::kOneIn);
+    daycare::bench::run(options);
   } catch (const std::runtime_error& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -32,14 +32,19 @@ inline double median(std::vector<double> values) {
   return values.at(values.size() / 2);
 }
 
-// The most that this process has had in memory at once, as the kernel has counted it.
-inline double peakMegabytes() {
+// A figure of the kernel's about this process, in megabytes.
+inline double statusMegabytes(const std::string& field) {
   std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word && word != "VmHWM:";) {
+  for (std::string word; status >> word && word != field + ":";) {
   }
   double kilobytes = 0;
   status >> kilobytes;
   return kilobytes / 1024;
 }
+
+// The most that this process has had in memory at once.
+inline double peakMegabytes() { return statusMegabytes("VmHWM"); }
+// What of it is files' pages: code, above all that of the graphics driver's compiler.
+inline double fileMegabytes() { return statusMegabytes("RssFile"); }
 
 }  // namespace daycare::bench

@@ -38,13 +38,82 @@ Action flutterDown(double seconds, double degrees, double drop) {
   return sequence(together(rotateTo(seconds, degrees), moveBy(seconds, {0, -drop})), removeSelf());
 }
 
+// A turn to 720 degrees from upright, or from a whole turn, goes the shorter way round, as the engine's turns
+// do: once.
+constexpr double kOnceRound = 360;
+
+// One piece of a flow, which a sky full of them keeps busy: it moves by its own clocks, not by actions.
+class FallingPiece final : public Sprite {
+ public:
+  FallingPiece(const std::string& picture, Point at) : Sprite(picture), from_(at) {
+    setPosition(at);
+    setUpdating(true);
+  }
+
+ protected:
+  void update(double seconds) override {
+    double spinning = seconds;
+    double falling = seconds;
+    spin_.advance(spinning);
+    fall_.advance(falling);
+    setRotation(kOnceRound * spin_.share());
+    setPosition(from_ + Point{0, -1500} * fall_.share());
+    if (spin_.ended() && fall_.ended()) remove();
+  }
+
+ private:
+  Point from_;
+  Stretch spin_{3};
+  Stretch fall_{4};
+};
+
+// The stars of one shot, moved by one clock: a hundred and fifty stars with actions of their own would cost
+// more to tick than the rest of the party. Each flies out for a second, turning once, then tumbles down for
+// three, turning back once.
+class StarBurst final : public Node {
+ public:
+  struct Star {
+    std::string picture;
+    Point start;
+    Point target;
+  };
+
+  explicit StarBurst(const std::vector<Star>& stars) {
+    for (const Star& star : stars) {
+      sprites_.push_back(&addSprite(star.picture, star.start));
+      starts_.push_back(star.start);
+      ways_.push_back(star.target - star.start);
+    }
+    setUpdating(true);
+  }
+
+ protected:
+  void update(double seconds) override {
+    const bool flying = !flight_.advance(seconds);
+    const bool gone = !flying && fall_.advance(seconds);
+    const double share = flying ? flight_.share() : fall_.share();
+    for (std::size_t i = 0; i < sprites_.size(); ++i) {
+      const Point flown = starts_[i] + ways_[i] * (flying ? share : 1.0);
+      sprites_[i]->setPosition(flying ? flown : flown + Point{0, -1000} * share);
+      sprites_[i]->setRotation((flying ? kOnceRound : -kOnceRound) * share);
+    }
+    if (gone) remove();
+  }
+
+ private:
+  std::vector<Sprite*> sprites_;
+  std::vector<Point> starts_;
+  std::vector<Point> ways_;
+  Stretch flight_{1};
+  Stretch fall_{3};
+};
+
 }  // namespace
 
 void dropConfetti(Node& layer, ConfettiSet set) {
   const std::string picture =
       numbered("ConficParticalFlow_%d_%d.png", set.number, randomInt(1, set.pictures));
-  layer.addSprite(picture, somewhereBetween(fromLeft(0, 1300), fromRight(568, 1300)))
-      .run(together(rotateTo(3, 720), moveBy(4, {0, -1500})), removeSelf());
+  layer.add<FallingPiece>(picture, somewhereBetween(fromLeft(0, 1300), fromRight(568, 1300)));
 }
 
 ConfettiCannon::ConfettiCannon(Node& layer, Side side)
@@ -100,13 +169,14 @@ void ConfettiCannon::throwStars() {
   const Point startHigh = atTheMouth({133, 330});
   const Point targetLow = onTheLeft() ? fromBottomLeft(20, 400) : fromLeft(20, 400 + layerOffset().y);
   const Point targetHigh = Point{685, 990} + layerOffset();
+  std::vector<StarBurst::Star> stars;
   for (int i = 0; i < kStars + kPaperBits; ++i) {
     const std::string picture =
         numbered("ConficParticalStar_%d.png", i < kStars ? randomInt(1, 10) : randomInt(11, 32));
-    Sprite& star = layer_.addSprite(picture, somewhereBetween(startLow, startHigh));
-    star.run(together(moveTo(1, somewhereBetween(targetLow, targetHigh)), rotateTo(1, 720)),
-             flutterDown(3, -720, 1000));
+    const Point start = somewhereBetween(startLow, startHigh);
+    stars.push_back({picture, start, somewhereBetween(targetLow, targetHigh)});
   }
+  layer_.add<StarBurst>(stars);
 }
 
 }  // namespace daycare

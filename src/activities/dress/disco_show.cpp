@@ -33,8 +33,10 @@ void switchOff(Sprite& light) {
 
 }  // namespace
 
-DiscoShow::DiscoShow(Node& layer, Sprite& darkness, Callback onCheer)
-    : darkness_(darkness),
+DiscoShow::DiscoShow(Node& layer, Sprite& room, Sprite& darkness, Callback onCheer)
+    : room_(room),
+      lit_(room.file()),
+      darkness_(darkness),
       onCheer_(std::move(onCheer)),
       rays_(layer.addSprite("Dark_Light_Rays.png", fromTop(320, 975), {.hidden = true})),
       glow_(layer.addSprite("Dark_Light_Glow.png", ballHome(), {.hidden = true})),
@@ -64,7 +66,7 @@ void DiscoShow::lightUp() {
     glow_.run(appear(), pulse(1, 1.1));
     star_.run(delay(1), forever(fadeTo(1, 255), fadeTo(2, 0)));
   };
-  darkness_.run(fadeTo(1, 255));
+  darkness_.run(fadeTo(1, 255), [this] { settleDarkness(true); });
   // They make one full turn in the whole party, however often the show is switched on.
   rays_.run(delay(0.5), appear(), shine, rotateBy(5, 360 - rays_.rotation()));
 }
@@ -83,7 +85,16 @@ void DiscoShow::end() {
   star_.stopActions();
   star_.setOpacity(0);
   darkness_.stopActions();
+  settleDarkness(false);
   darkness_.run(fadeTo(0.5, 0));
+}
+
+// Laid over the room once and for all, the darkness costs a copy of the room in each frame; over it in each
+// frame, it would be a screenful of blending.
+void DiscoShow::settleDarkness(bool settled) {
+  room_.setPicture(settled ? director().pictures().layered(lit_, darkness_.file())
+                           : director().pictures().get(lit_));
+  darkness_.setVisible(!settled);
 }
 
 }  // namespace daycare

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/sprite.h"
@@ -11,8 +12,9 @@ class DiscoShow {
  public:
   enum class Mode { kOn = 1, kOff = 2 };
 
-  // The lights go into `layer`. `onCheer` comes every three seconds of the show.
-  DiscoShow(Node& layer, Sprite& darkness, Callback onCheer);
+  // The lights go into `layer`; `darkness` lies over `room`, as large. `onCheer` comes every three seconds of
+  // the show.
+  DiscoShow(Node& layer, Sprite& room, Sprite& darkness, Callback onCheer);
 
   void LightBallStart(Mode mode);
 
@@ -20,7 +22,10 @@ class DiscoShow {
   void begin();
   void lightUp();
   void end();
+  void settleDarkness(bool settled);
 
+  Sprite& room_;
+  std::string lit_;
   Sprite& darkness_;
   Callback onCheer_;
   Sprite& rays_;

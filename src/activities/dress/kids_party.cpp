@@ -26,7 +26,7 @@ KidsParty::KidsParty()
       cap_(girl_.face().addSprite("KidsPartyCap.png", capPlace(), {.hidden = true})),
       capConfetti_(girl_.face().addParticles("CapPartical.plist", capPlace())),
       strip_(*this, [this](PartyEffect effect, Sprite& thumbnail) { tap(effect, thumbnail); }),
-      disco_(uiLayer(), darkness_, [this] { delightGirl(); }) {
+      disco_(uiLayer(), backdrop(), darkness_, [this] { delightGirl(); }) {
   CharcterAnimation();
   girl_.startBabbling();
   lockNode().run(delay(0.5), [this] { strip_.ThumbEnteryEffect(); });

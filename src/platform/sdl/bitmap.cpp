@@ -41,6 +41,18 @@ struct Average {
   int red = 0, green = 0, blue = 0, alpha = 0;
 };
 
+// Straight colours, as a graphics chip would blend them.
+SDL_Color over(SDL_Color above, SDL_Color below) {
+  const int through = (below.a * (255 - above.a) + 127) / 255;
+  const int alpha = above.a + through;
+  if (alpha == 0) return {};
+  const auto mixed = [&](int top, int bottom) {
+    return static_cast<Uint8>((top * above.a + bottom * through + alpha / 2) / alpha);
+  };
+  return {mixed(above.r, below.r), mixed(above.g, below.g), mixed(above.b, below.b),
+          static_cast<Uint8>(alpha)};
+}
+
 // Takes a picture's rows from the top, and makes a bitmap of them.
 class Cutter {
  public:
@@ -140,6 +152,20 @@ std::optional<Bitmap> Bitmap::ofFile(const std::string& path, Alpha alpha, const
   return cutter.cut([&](Row row) {
     std::copy_n(next, row.size(), row.begin());
     next += std::ssize(row);
+    return true;
+  });
+}
+
+std::optional<Bitmap> Bitmap::layered(const std::string& below, const std::string& above, Alpha alpha,
+                                      const SDL_Rect& wanted) {
+  PngRows bottom(below);
+  PngRows top(above);
+  if (!bottom.open() || !top.open() || bottom.width() != top.width() || bottom.height() != top.height())
+    return std::nullopt;
+  std::vector<SDL_Color> upper(bottom.width());
+  return Cutter(bottom.width(), bottom.height(), alpha, wanted).cut([&](Row row) {
+    if (!bottom.read(row) || !top.read(upper)) return false;
+    std::ranges::transform(upper, row, row.begin(), over);
     return true;
   });
 }

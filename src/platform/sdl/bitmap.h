@@ -34,6 +34,9 @@ struct Bitmap {
 
   // Nothing if it cannot be read. What lies outside the wanted part is left out.
   static std::optional<Bitmap> ofFile(const std::string& path, Alpha alpha, const SDL_Rect& wanted);
+  // The picture above laid over the one below, as one. Nothing unless both can be read and are of one size.
+  static std::optional<Bitmap> layered(const std::string& below, const std::string& above, Alpha alpha,
+                                       const SDL_Rect& wanted);
   // With each square of so many pixels a side averaged into one.
   static std::optional<Bitmap> miniature(const std::string& path, Alpha alpha, int side);
   static std::optional<Bitmap> ofSurface(const Surface& surface, Alpha alpha, const SDL_Rect& wanted);

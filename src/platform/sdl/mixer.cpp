@@ -8,9 +8,11 @@ namespace daycare::sdl {
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kStereo = 2;
-constexpr int kBufferFrames = 512;  // 12 ms
-constexpr std::size_t kCacheBytes = 4U << 20U;
+// Every sound of the game has one channel. Played through two, each decoded effect would take twice the
+// memory and sound the same.
+constexpr int kMono = 1;
+constexpr int kBufferFrames = 512;              // 12 ms
+constexpr std::size_t kCacheBytes = 2U << 20U;  // 24 seconds
 constexpr int kEveryChannel = -1;
 
 int loops(Play play) { return play == Play::kLooping ? -1 : 0; }
@@ -19,7 +21,7 @@ int level(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_
 }  // namespace
 
 Mixer::Mixer() {
-  if (!audio_.running() || Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0)
+  if (!audio_.running() || Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kMono, kBufferFrames, nullptr, 0) != 0)
     return;
   Mix_AllocateChannels(kChannels);
   effects_.emplace(kCacheBytes);

@@ -81,6 +81,23 @@ SDL_Rect neededPart(const DrawList& frame, const DrawList::Batch& batch) {
                        whole(seen.size.width) + 2 * kRim + 2, whole(seen.size.height) + 2 * kRim + 2});
 }
 
+// A turned picture cannot hide what lies behind it tile by tile, but its clear tiles can still be left out.
+// Each tile is a shape of its own: one that met a neighbour along part of its edge could leave a crack.
+std::vector<Rect> inkedTiles(const Silhouette& silhouette, const Rect& part) {
+  constexpr float kTile = 32;
+  std::vector<Rect> tiles;
+  for (float top = part.bottom(); top < part.top(); top += kTile) {
+    const float bottom = std::min(top + kTile, part.top());
+    const Silhouette::Strip strip = silhouette.rowsBetween(top, bottom);
+    for (float left = part.left(); left < part.right(); left += kTile) {
+      const float right = std::min(left + kTile, part.right());
+      if ((strip.inked & silhouette.columnsBetween(left, right)) != 0)
+        tiles.push_back({{left, top}, {right - left, bottom - top}});
+    }
+  }
+  return tiles;
+}
+
 bool hidesAllBehindIt(const DrawList& frame, const DrawList::Batch& batch) {
   const Rect screen{{}, frame.visible()};
   const Textures::Loaded* picture = batch.picture != nullptr ? Textures::of(*batch.picture) : nullptr;
@@ -174,14 +191,25 @@ std::size_t Renderer::load(const DrawList& frame) {
 }
 
 void Renderer::paint(const DrawList& frame) {
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  plan(frame);
+  strokes_.drawWith(*renderer_);
+}
+
+Strokes::Tally Renderer::tally(const DrawList& frame) {
+  plan(frame);
+  const Strokes::Tally tally = strokes_.tally();
+  strokes_.forget();
+  return tally;
+}
+
+void Renderer::plan(const DrawList& frame) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   toPixels_ = letterbox(frame.visible(), Size(width, height));
-
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
   cover_.start(width, height);
   patches_.clear();
   for (const DrawList::Batch& batch : uncovered(frame) | std::views::reverse) {
@@ -189,7 +217,6 @@ void Renderer::paint(const DrawList& frame) {
       findPatches(batch, quad);
   }
   for (const Patch& patch : patches_ | std::views::reverse) paint(patch);
-  strokes_.drawWith(*renderer_);
 }
 
 void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& quad) {
@@ -203,8 +230,13 @@ void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& q
   if (part.empty()) return;
   const Transform toScreen = toPixels_ * placing(quad, part);
   const Rect box = toScreen.apply(part).intersection(toRect(clip));
-  if (!isUpright(toScreen) || box.size.width * box.size.height < kPixelsWorthCutting)
+  if (box.size.width * box.size.height < kPixelsWorthCutting)
     return patches_.push_back({&batch, &quad, clip, part});
+  if (!isUpright(toScreen)) {
+    for (const Rect& tile : inkedTiles(picture.silhouette, part))
+      patches_.push_back({&batch, &quad, clip, tile});
+    return;
+  }
 
   const Transform toPicture = inverseOfUpright(toScreen);
   const bool hides = quad.opacity == 255 && !batch.additive;

@@ -30,6 +30,8 @@ class Renderer : public Graphics {
   // The two halves of drawing. The first answers how many pictures it had to decode.
   std::size_t load(const DrawList& frame);
   void paint(const DrawList& frame);
+  // What painting a loaded frame would cost, without painting it.
+  Strokes::Tally tally(const DrawList& frame);
   void present() { SDL_RenderPresent(renderer_.get()); }
   // Waits until the frame is really drawn.
   void finish();
@@ -47,6 +49,8 @@ class Renderer : public Graphics {
     Rect area{};  // of its picture, in pixels from the top-left corner
   };
 
+  // Gathers the frame's shapes into strokes_.
+  void plan(const DrawList& frame);
   void findPatches(const DrawList::Batch& batch, const DrawList::Quad& quad);
   void paint(const Patch& patch);
   void add(const Brush& brush, SDL_Color color, const Corners& inWorld, const Corners& inTexture);

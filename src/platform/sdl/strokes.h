@@ -21,10 +21,21 @@ class Strokes {
  public:
   using Shape = std::array<SDL_Vertex, 4>;
 
+  // What a frame costs a graphics chip, whatever the machine: the pixels that are read back and mixed with
+  // what lies behind them, those that are only written, and the calls that draw them.
+  struct Tally {
+    double blendedPixels = 0;
+    double copiedPixels = 0;
+    int batches = 0;
+  };
+
   // In front of all so far.
   void add(const Brush& brush, const Shape& shape);
+  // What has been added since the last drawing would cost.
+  Tally tally() const;
   // And forgets them.
   void drawWith(SDL_Renderer& renderer);
+  void forget();
 
  private:
   // The pixels whose centres a shape may cover.

@@ -179,6 +179,7 @@ void Textures::loadSideBySide(const std::vector<Need>& needs) {
 std::optional<Bitmap> Textures::decode(const Need& need) {
   const Picture& picture = *need.picture;
   if (picture.coarseness > 1) return Bitmap::miniature(picture.path, alpha_, picture.coarseness);
+  if (!picture.overPath.empty()) return Bitmap::layered(picture.path, picture.overPath, alpha_, need.part);
   if (!picture.text) return Bitmap::ofFile(picture.path, alpha_, need.part);
   const std::scoped_lock turn(oneTypesetter_);
   return Bitmap::ofSurface(typesetter_.paint(atDensity(*picture.text, picture.density)), alpha_, need.part);
