@@ -1,5 +1,7 @@
 #include "kit/motions.h"
 
+#include "engine/engine.h"
+
 namespace daycare {
 
 Action slideIn(double seconds, Point home) {
@@ -17,6 +19,13 @@ Action hopInPlace(Point home) { return forever(jumpTo(1, home, 10, 1)); }
 Action wobble(double seconds, double scale, double depth) {
   return sequence(scaleTo(seconds, scale - depth, scale), scaleTo(seconds, scale, scale - depth),
                   scaleTo(seconds, scale));
+}
+
+Action preloading(const std::vector<std::string>& sounds) {
+  std::vector<Action> steps;
+  for (const std::string& file : sounds)
+    steps.push_back(sequence(delay(0.03), [file] { audio().preloadEffect(file); }));
+  return sequence(std::move(steps));
 }
 
 Action popOpen() { return scaleTo(0.5, 1).eased(Ease::kElasticInOut); }

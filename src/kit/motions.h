@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/action.h"
 #include "shell/squeeze.h"
 
@@ -19,6 +22,9 @@ Action hopInPlace(Point home);
 
 // Narrow, then flat, then round again, `seconds` each: `depth` less than `scale` one way, then the other.
 Action wobble(double seconds, double scale, double depth = 0.1);
+
+// Decodes these sounds one at a time, 0.03 s apart, so that none is decoded in the tick that first plays it.
+Action preloading(const std::vector<std::string>& sounds);
 
 // The elastic opening and closing of a popup layer.
 Action popOpen();

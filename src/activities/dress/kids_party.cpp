@@ -30,6 +30,7 @@ KidsParty::KidsParty()
   CharcterAnimation();
   girl_.startBabbling();
   lockNode().run(delay(0.5), [this] { strip_.ThumbEnteryEffect(); });
+  run(preloading({"Confetti Cannon.mp3", "SFX_whistle_sound.mp3", "puzzle_success.mp3"}));
 }
 
 // She and her carpet lie over the darkness, so the disco leaves them lit.

@@ -41,11 +41,7 @@ Keys::Keys(ActivityScene& scene, Node& parent, Kind kind, std::vector<Place> pla
 }
 
 Action Keys::preloading() const {
-  std::vector<Action> steps;
-  for (const std::string& file : frames(kind_.sound, 1, static_cast<int>(sprites_.size()))) {
-    steps.push_back(sequence(delay(0.03), [file] { audio().preloadEffect(file); }));
-  }
-  return sequence(std::move(steps));
+  return daycare::preloading(frames(kind_.sound, 1, static_cast<int>(sprites_.size())));
 }
 
 void Keys::tap(int number) {
