@@ -14,11 +14,15 @@ constexpr Size kBackdropSize{900, 1440};
 }  // namespace
 
 Floors::Floors(sdl::Renderer& renderer, Size window)
-    : renderer_(renderer), visible_(visibleArea(kDesignSize, window)) {}
+    : renderer_(renderer),
+      visible_(visibleArea(kDesignSize, window)),
+      density_(densityFor(window.width / visible_.width)) {}
 
 void Floors::take() {
+  // The backdrop of the set that the game takes on this screen.
+  const std::string file = density_ > 1 ? sharpTwinOf("PottyViewBG.png") : "PottyViewBG.png";
   for (int taking = 0; taking < kTakings; ++taking) {
-    const Picture backdrop{.path = BUILD_DIR "/assets/PottyViewBG.png", .size = kBackdropSize};
+    const Picture backdrop{.path = BUILD_DIR "/assets/" + file, .size = kBackdropSize, .density = density_};
     DrawList frame;
     frame.start(visible_);
     frame.add(&backdrop, {DrawList::corners({}, Rect::around(visible_.centre(), kBackdropSize))});

@@ -20,6 +20,7 @@ class Floors {
  private:
   sdl::Renderer& renderer_;
   Size visible_;
+  int density_;  // of the pictures that the game takes on this screen
   std::vector<double> frames_;
   std::vector<double> backdrops_;
 };
