@@ -258,7 +258,7 @@ void Renderer::paint(const Patch& patch) {
     if (shown.empty()) continue;
     // Backdrops are most of a frame's pixels, and copying them is much cheaper than blending them.
     const bool covers = piece.texture && piece.opaque && !batch.additive && quad.opacity == 255;
-    add({piece.texture.get(), covers ? SDL_BLENDMODE_NONE : blend, patch.clip}, tinted(piece.color, color),
+    add({piece.texture, covers ? SDL_BLENDMODE_NONE : blend, patch.clip}, tinted(piece.color, color),
         DrawList::corners(toWorld, shown), DrawList::corners(toUnitSquare(piece.held), shown));
   }
 }

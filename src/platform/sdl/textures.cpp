@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <future>
 #include <thread>
 
@@ -72,6 +73,7 @@ class Textures::Entry : public Texture {
   Entry& operator=(const Entry&) = delete;
   ~Entry() override {
     books_.bytes_ -= loaded.bytes;
+    if (loaded.cell) books_.atlas_->free(*loaded.cell);
     books_.byLastSight_.erase(place_);
   }
 
@@ -195,20 +197,42 @@ Textures::Loaded Textures::upload(Bitmap bitmap, const SDL_Rect& part) {
     if (SDL_RectEmpty(&shown) == SDL_TRUE) continue;
 
     if (pixels.size() == 1) {
-      loaded.pieces.push_back({nullptr, pixels.front(), toRect(shown), toRect(held), band.opaque});
+      loaded.pieces.push_back({nullptr, nullptr, pixels.front(), toRect(shown), toRect(held), band.opaque});
       continue;
     }
     const SDL_Color* corner = &pixels[(held.y - band.held.y) * band.held.w + held.x - band.held.x];
+    if (bitmap.bands.size() == 1) {
+      if (std::optional<Piece> piece = intoAtlas(corner, band.held.w, shown, held, band.opaque, loaded)) {
+        loaded.pieces.push_back(std::move(*piece));
+        continue;
+      }
+    }
     const SDL_Rect padded{held.x, held.y, paddedSide(held.w), paddedSide(held.h)};
     SDL_Texture* texture =
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, padded.w, padded.h);
     if (texture == nullptr) continue;
     loaded.pieces.push_back(
-        {decltype(Piece::texture)(texture), kUntinted, toRect(shown), toRect(padded), band.opaque});
+        {decltype(Piece::owned)(texture), texture, kUntinted, toRect(shown), toRect(padded), band.opaque});
     fill(*texture, corner, band.held.w, held.w, held.h);
     loaded.bytes += kBytesPerPixel * padded.w * padded.h;
   }
   return loaded;
+}
+
+// The atlas takes a sixteenth of the budget, and so four times the pixels in the sharp set.
+std::optional<Textures::Piece> Textures::intoAtlas(const SDL_Color* corner, int stride, const SDL_Rect& shown,
+                                                   const SDL_Rect& held, bool opaque, Loaded& loaded) {
+  constexpr std::size_t kShareOfTheBudget = 16;
+  const int side = paddedSide(static_cast<int>(std::sqrt(budget_ / kBytesPerPixel / kShareOfTheBudget)));
+  if (!atlas_ || (atlas_->empty() && atlas_->side() != side)) atlas_.emplace(renderer_, side);
+  const std::optional<Atlas::Cell> cell = atlas_->put(corner, stride, held.w, held.h);
+  if (!cell) return std::nullopt;
+  loaded.cell = cell;
+  loaded.bytes += static_cast<std::size_t>(kBytesPerPixel * cell->whole.w * cell->whole.h);
+  // The whole atlas, in the picture's pixels.
+  const Rect atlas{{static_cast<float>(held.x - cell->pixels.x), static_cast<float>(held.y - cell->pixels.y)},
+                   {static_cast<float>(atlas_->side()), static_cast<float>(atlas_->side())}};
+  return Piece{nullptr, cell->texture, kUntinted, toRect(shown), atlas, opaque};
 }
 
 void Textures::report(const Picture& picture) {

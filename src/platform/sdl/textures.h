@@ -10,6 +10,7 @@
 
 #include "engine/graphics.h"
 #include "engine/trace.h"
+#include "platform/sdl/atlas.h"
 #include "platform/sdl/bitmap.h"
 #include "platform/sdl/typesetter.h"
 
@@ -23,10 +24,11 @@ class Textures {
  public:
   // Boxes are in the picture's pixels, from its top-left corner.
   struct Piece {
-    Handle<SDL_Texture, SDL_DestroyTexture> texture;  // none if it is all of one colour
-    SDL_Color color;                                  // that colour, or else white
-    Rect shown;                                       // what is drawn with this texture
-    Rect held;                                        // what the texture stretches over
+    Handle<SDL_Texture, SDL_DestroyTexture> owned;  // unless it lies in the atlas
+    SDL_Texture* texture;                           // none if it is all of one colour
+    SDL_Color color;                                // that colour, or else white
+    Rect shown;                                     // what is drawn with this texture
+    Rect held;                                      // what the texture stretches over
     bool opaque;
   };
 
@@ -42,6 +44,7 @@ class Textures {
     Silhouette silhouette;
     std::vector<Piece> pieces;  // none if the picture is clear or cannot be decoded
     std::size_t bytes = 0;
+    std::optional<Atlas::Cell> cell;  // of a small picture
 
     bool holds(const SDL_Rect& needed) const;
   };
@@ -63,6 +66,8 @@ class Textures {
   void loadSideBySide(const std::vector<Need>& needs);
   std::optional<Bitmap> decode(const Need& need);
   Loaded upload(Bitmap bitmap, const SDL_Rect& part);
+  std::optional<Piece> intoAtlas(const SDL_Color* corner, int stride, const SDL_Rect& shown,
+                                 const SDL_Rect& held, bool opaque, Loaded& loaded);
   void report(const Picture& picture);
 
   SDL_Renderer& renderer_;
@@ -72,6 +77,7 @@ class Textures {
   Trace& trace_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
+  std::optional<Atlas> atlas_;
   long frame_ = 0;
   std::list<const Picture*> byLastSight_;  // the latest last
   std::set<std::string> roaming_;          // seen to move, and so loaded whole
