@@ -123,6 +123,8 @@ class SamePixels : public testing::Test, private Trace {
     return offscreen_.renderer().readPixels();
   }
 
+  int calls() { return offscreen_.renderer().tally(director().listForDrawing()).batches; }
+
   static int differences(const Surface& one, const Surface& other, int rounding) {
     const auto value = [](const Surface& rgb, int at) { return static_cast<const Uint8*>(rgb->pixels)[at]; };
     int found = 0;
@@ -170,6 +172,20 @@ TEST_F(SamePixels, WhereTwoPicturesAreLaidIntoOne) {
   darkness.hide();
   EXPECT_EQ(differences(ours(), apart, kRoundingOfLayers), 0);
   EXPECT_EQ(differences(kRoundingOfLayers), 0);
+}
+
+// Small pictures share a texture, in cells that the filter does not see beyond, whatever their size and turn.
+TEST_F(SamePixels, WhereSmallPicturesOfManyFilesLieOverOneAnother) {
+  constexpr int kStars = 32;
+  const Driver game(options({.scene = [] { return std::make_unique<Scene>(); }}));
+  Scene& scene = *director().scene();
+  for (int number = 1; number <= kStars; ++number) {
+    const Point shift{static_cast<float>(number % 6 * 16 - 40), static_cast<float>(number / 6 * 16 - 40)};
+    scene.addSprite(numbered("ConficParticalStar_%d.png", number), scene.centre() + shift,
+                    {.scale = 0.6 + number % 5 * 0.5, .rotation = number * 23.0, .opacity = 255 - number});
+  }
+  EXPECT_EQ(differences(), 0);
+  EXPECT_EQ(calls(), 1);
 }
 
 TEST_F(SamePixels, BehindABackdropThatDoesNotQuiteCover) {

@@ -225,7 +225,15 @@ std::optional<Textures::Piece> Textures::intoAtlas(const SDL_Color* corner, int 
   constexpr std::size_t kShareOfTheBudget = 16;
   const int side = paddedSide(static_cast<int>(std::sqrt(budget_ / kBytesPerPixel / kShareOfTheBudget)));
   if (!atlas_ || (atlas_->empty() && atlas_->side() != side)) atlas_.emplace(renderer_, side);
-  const std::optional<Atlas::Cell> cell = atlas_->put(corner, stride, held.w, held.h);
+  // A page for each scene would soon hold a few pictures each: beyond two, those out of sight make room
+  // first.
+  constexpr std::size_t kPagesFreely = 2;
+  const auto put = [&](bool mayAddAPage) {
+    return atlas_->put(corner, stride, held.w, held.h, mayAddAPage || atlas_->pages() < kPagesFreely);
+  };
+  std::optional<Atlas::Cell> cell = put(false);
+  while (!cell && letGoOfOneInTheAtlas()) cell = put(false);
+  if (!cell) cell = put(true);
   if (!cell) return std::nullopt;
   loaded.cell = cell;
   loaded.bytes += static_cast<std::size_t>(kBytesPerPixel * cell->whole.w * cell->whole.h);
@@ -233,6 +241,16 @@ std::optional<Textures::Piece> Textures::intoAtlas(const SDL_Color* corner, int 
   const Rect atlas{{static_cast<float>(held.x - cell->pixels.x), static_cast<float>(held.y - cell->pixels.y)},
                    {static_cast<float>(atlas_->side()), static_cast<float>(atlas_->side())}};
   return Piece{nullptr, cell->texture, kUntinted, toRect(shown), atlas, opaque};
+}
+
+// The one longest out of sight, if any is.
+bool Textures::letGoOfOneInTheAtlas() {
+  const auto oldest = std::ranges::find_if(byLastSight_, [](const Picture* picture) {
+    return of(*picture)->cell && !Entry::of(*picture).inSight();
+  });
+  if (oldest == byLastSight_.end()) return false;
+  (*oldest)->texture.reset();
+  return true;
 }
 
 void Textures::report(const Picture& picture) {

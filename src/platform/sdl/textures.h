@@ -68,6 +68,7 @@ class Textures {
   Loaded upload(Bitmap bitmap, const SDL_Rect& part);
   std::optional<Piece> intoAtlas(const SDL_Color* corner, int stride, const SDL_Rect& shown,
                                  const SDL_Rect& held, bool opaque, Loaded& loaded);
+  bool letGoOfOneInTheAtlas();
   void report(const Picture& picture);
 
   SDL_Renderer& renderer_;
