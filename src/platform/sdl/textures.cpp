@@ -153,8 +153,17 @@ void Textures::loadSideBySide(const std::vector<Need>& needs) {
     if (i < needs.size()) bitmaps[i].set_value(decode(needs[i]));
     return i < needs.size();
   };
-  std::list<std::pair<Need, std::future<std::optional<Bitmap>>>> awaited;
-  for (std::size_t i = 0; i < needs.size(); ++i) awaited.emplace_front(needs[i], bitmaps[i].get_future());
+  std::list<std::pair<std::size_t, std::future<std::optional<Bitmap>>>> awaited;
+  for (std::size_t i = 0; i < needs.size(); ++i) awaited.emplace_front(i, bitmaps[i].get_future());
+  // Those of one band may go to the atlas. They go in the order asked for, so that each lands in the same
+  // cell on every run, and is filtered alike.
+  std::vector<std::pair<std::size_t, Bitmap>> small;
+  const auto keep = [&](std::size_t i, std::optional<Bitmap> bitmap) {
+    const Picture& picture = *needs[i].picture;
+    if (!bitmap) report(picture);
+    picture.texture = std::make_unique<Entry>(
+        *this, picture, bitmap ? upload(std::move(*bitmap), needs[i].part) : Loaded{kWholePicture});
+  };
 
   std::vector<std::jthread> others(
       std::min({kMostOtherThreads, needs.size() - 1, bytesOfAll(needs) / kBytesWorthAThread}));
@@ -169,13 +178,17 @@ void Textures::loadSideBySide(const std::vector<Need>& needs) {
     auto ready = std::ranges::find_if(awaited, isReady);
     if (ready == awaited.end() && decodeNext()) continue;
     if (ready == awaited.end()) ready = awaited.begin();
-    const auto& [picture, part] = ready->first;
+    const std::size_t i = ready->first;
     std::optional<Bitmap> bitmap = ready->second.get();
-    if (!bitmap) report(*picture);
-    picture->texture = std::make_unique<Entry>(
-        *this, *picture, bitmap ? upload(std::move(*bitmap), part) : Loaded{kWholePicture});
     awaited.erase(ready);
+    if (bitmap && bitmap->bands.size() == 1) {
+      small.emplace_back(i, std::move(*bitmap));
+    } else {
+      keep(i, std::move(bitmap));
+    }
   }
+  std::ranges::sort(small, std::less(), &std::pair<std::size_t, Bitmap>::first);
+  for (auto& [i, bitmap] : small) keep(i, std::move(bitmap));
 }
 
 std::optional<Bitmap> Textures::decode(const Need& need) {
