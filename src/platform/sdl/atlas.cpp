@@ -5,7 +5,7 @@
 namespace daycare::sdl {
 namespace {
 
-constexpr int kShareOfASide = 4;  // the largest picture that it takes
+constexpr int kShareOfASide = 5;  // the largest picture that it takes
 constexpr int kShelfStep = 8;     // shelves are of so few heights, so that cells of like sizes share them
 
 int area(const SDL_Rect& rect) { return rect.w * rect.h; }

@@ -232,10 +232,10 @@ Textures::Loaded Textures::upload(Bitmap bitmap, const SDL_Rect& part) {
   return loaded;
 }
 
-// The atlas takes a sixteenth of the budget, and so four times the pixels in the sharp set.
+// A page of the atlas takes an eighth of the budget, and so four times the pixels in the sharp set.
 std::optional<Textures::Piece> Textures::intoAtlas(const SDL_Color* corner, int stride, const SDL_Rect& shown,
                                                    const SDL_Rect& held, bool opaque, Loaded& loaded) {
-  constexpr std::size_t kShareOfTheBudget = 16;
+  constexpr std::size_t kShareOfTheBudget = 8;
   const int side = paddedSide(static_cast<int>(std::sqrt(budget_ / kBytesPerPixel / kShareOfTheBudget)));
   if (!atlas_ || (atlas_->empty() && atlas_->side() != side)) atlas_.emplace(renderer_, side);
   // A page for each scene would soon hold a few pictures each: beyond two, those out of sight make room
