@@ -162,8 +162,12 @@ struct Flipbook {
 
   void start(Node&) {}
   void update(Node& node, double t) {
-    const auto frame = static_cast<std::size_t>(std::max(0.0, t) * pictures.size() + kTimeSlack);
-    dynamic_cast<Sprite&>(node).setPicture(pictures[std::min(frame, pictures.size() - 1)]);
+    const std::size_t frame = std::min(
+        static_cast<std::size_t>(std::max(0.0, t) * pictures.size() + kTimeSlack), pictures.size() - 1);
+    auto& sprite = dynamic_cast<Sprite&>(node);
+    sprite.setPicture(pictures[frame]);
+    // After the last page the first, as most flipbooks are played again.
+    sprite.expectPicture(pictures[(frame + 1) % pictures.size()]);
   }
 };
 

@@ -9,6 +9,11 @@ void DrawList::start(Size visible) {
   clip_ = {{}, visible};
   quads_.clear();
   batches_.clear();
+  expected_.clear();
+}
+
+void DrawList::expect(const Picture* picture) {
+  if (std::ranges::find(expected_, picture) == expected_.end()) expected_.push_back(picture);
 }
 
 void DrawList::add(const Picture* picture, const Quad& quad, bool additive) {

@@ -32,10 +32,14 @@ class DrawList {
   void setClip(const Rect& clip) { clip_ = clip; }
   // Leaves out what cannot be seen, so that its picture need not be decoded.
   void add(const Picture* picture, const Quad& quad, bool additive = false);
+  // A picture that is not drawn yet but soon will be, such as the next page of a flipbook, so that it can be
+  // decoded beforehand.
+  void expect(const Picture* picture);
 
   Size visible() const { return visible_; }
   const std::vector<Quad>& quads() const { return quads_; }
   const std::vector<Batch>& batches() const { return batches_; }
+  const std::vector<const Picture*>& expected() const { return expected_; }
 
   static std::array<Point, 4> corners(const Transform& transform, const Rect& rect);
 
@@ -44,6 +48,7 @@ class DrawList {
   Rect clip_;
   std::vector<Quad> quads_;
   std::vector<Batch> batches_;
+  std::vector<const Picture*> expected_;
 };
 
 class Graphics {

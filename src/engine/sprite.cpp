@@ -16,6 +16,7 @@ void Sprite::setPicture(const std::string& file) {
 }
 
 void Sprite::setPicture(PictureRef picture) {
+  next_.reset();
   picture_ = std::move(picture);
   setSize(picture_ ? picture_->size : Size{});
 }
@@ -32,6 +33,7 @@ void Sprite::drawShare(DrawList& list, const Transform& world, double share) con
   auto corners = DrawList::corners(world, {{}, {size().width * share, size().height}});
   if (flippedX()) corners = {corners[1], corners[0], corners[3], corners[2]};
   list.add(picture_.get(), {corners, {{0, 0}, {share, 1}}, tint(), static_cast<std::uint8_t>(opacity())});
+  if (next_ && next_ != picture_) list.expect(next_.get());
 }
 
 void ProgressBar::setPercent(double percent) { percent_ = std::clamp(percent, 0.0, 100.0); }

@@ -16,6 +16,8 @@ class Sprite : public Node {
   void setPicture(const std::string& file);
   void setPicture(PictureRef picture);
   const std::string& file() const;
+  // The picture it will show next, for as long as it shows this one.
+  void expectPicture(PictureRef next) { next_ = std::move(next); }
 
  protected:
   void draw(DrawList& list, const Transform& world) const override;
@@ -24,6 +26,7 @@ class Sprite : public Node {
 
  private:
   PictureRef picture_;
+  PictureRef next_;
 };
 
 // A picture that is uncovered from the left. It starts at 0 %.

@@ -95,6 +95,21 @@ TEST_F(Actions, AnAnimationShowsEachPictureForItsTimeAndKeepsTheLast) {
   EXPECT_EQ(seen, "aaaaabbbbbbbbb");
 }
 
+// So that the next page can be decoded while this one shows: after the last, the first, as a flipbook is
+// mostly played again. A picture set by hand expects nothing.
+TEST_F(Actions, AnAnimationTellsWhichPictureItWillShowNext) {
+  Sprite& sprite = scene().addSprite("", {320, 568});
+  sprite.run(animate(0.1, {picture("a", 8, 8), picture("b", 8, 8), picture("c", 8, 8)}));
+  std::string expected;
+  for (const int ticks : {3, 6, 6}) {  // to the middle of each page
+    tick(ticks);
+    for (const Picture* picture : game.listForDrawing().expected()) expected += picture->name;
+  }
+  EXPECT_EQ(expected, "bca");
+  sprite.setPicture("a");
+  EXPECT_THAT(game.listForDrawing().expected(), IsEmpty());
+}
+
 TEST_F(Actions, ACallbackMayStopItsOwnActionAndStartAnother) {
   node.run(
       [&] {

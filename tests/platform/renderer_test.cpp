@@ -177,6 +177,60 @@ TEST_F(Rendering, ItsTallyCountsThePixelsBlendedApartFromThoseOnlyWritten) {
   EXPECT_EQ(tally.batches, 2);
 }
 
+// Each page of a flipbook is decoded while the one before it shows, and looks as it would have done: the
+// backdrop is taller than the screen, so that it is decoded whole where it would have been decoded in part.
+// What is no longer expected is let go, and a picture that cannot be read is reported as before.
+TEST_F(Rendering, APageExpectedNextIsDecodedWhileThePageBeforeItShows) {
+  constexpr int kPages = 5;
+  const std::string backdrop = contentsOf(baked("PottyViewBG.png"));
+  std::vector<Picture> pages;
+  for (int page = 0; page < kPages; ++page) {
+    const std::string file = numbered("%d.png", page);
+    pages.push_back({.name = file, .path = assets.write(file, backdrop), .size = {900, 1440}});
+  }
+  pages.push_back(
+      {.name = "cut.png", .path = assets.write("cut.png", backdrop.substr(0, 300)), .size = {900, 1440}});
+  const auto unload = [&] {
+    for (const Picture& page : pages) page.texture.reset();
+  };
+  const auto frameOf = [&](std::size_t shown, const Picture* next) {
+    DrawList frame;
+    frame.start({640, 1136});
+    frame.add(&pages[shown], {DrawList::corners({}, Rect::around({320, 400}, {900, 1440}))});
+    if (next != nullptr) frame.expect(next);
+    return frame;
+  };
+  const auto pixelsOf = [](sdl::Renderer& renderer, const DrawList& frame) {
+    renderer.draw(frame);
+    const sdl::Surface pixels = renderer.readPixels();
+    return std::string(static_cast<const char*>(pixels->pixels), pixels->pitch * pixels->h);
+  };
+
+  std::vector<std::string> shown;
+  {
+    sdl::Offscreen ahead({320, 568}, *this);
+    sdl::Renderer& renderer = ahead.renderer();
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      shown.push_back(
+          pixelsOf(renderer, frameOf(page, page + 1 < pages.size() ? &pages[page + 1] : nullptr)));
+      EXPECT_EQ(renderer.decodedEarly(), page);
+    }
+    EXPECT_EQ(renderer.decodedEarly(), kPages);
+    EXPECT_THAT(missing, testing::ElementsAre("cut.png"));
+    renderer.load(frameOf(0, &pages[2]));  // still loaded, and so not decoded again
+    unload();
+    renderer.load(frameOf(0, &pages[3]));
+    renderer.load(frameOf(0, nullptr));  // lets go of 3
+    renderer.load(frameOf(3, nullptr));
+    EXPECT_EQ(renderer.decodedEarly(), kPages);
+    unload();
+  }
+  sdl::Offscreen whenSeen({320, 568}, *this);
+  for (int page = 0; page < kPages; ++page)
+    EXPECT_EQ(pixelsOf(whenSeen.renderer(), frameOf(page, nullptr)), shown[page]) << "page " << page;
+  unload();
+}
+
 // Whatever the kind of picture, the library that reads it keeps quiet: the trace alone tells of it.
 TEST_F(Rendering, ADamagedPictureDrawsNothingAndIsReportedOnceAndQuietly) {
   const sdl::Surface grey(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 24, SDL_PIXELFORMAT_RGB24));

@@ -187,7 +187,9 @@ std::size_t Renderer::load(const DrawList& frame) {
   for (const DrawList::Batch& batch : uncovered(frame)) {
     if (batch.picture != nullptr) needs.push_back({batch.picture, neededPart(frame, batch)});
   }
-  return textures_.load(needs);
+  const std::size_t decoded = textures_.load(needs);
+  textures_.expect(frame.expected());
+  return decoded;
 }
 
 void Renderer::paint(const DrawList& frame) {

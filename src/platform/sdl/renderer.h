@@ -30,6 +30,8 @@ class Renderer : public Graphics {
   // The two halves of drawing. The first answers how many pictures it had to decode.
   std::size_t load(const DrawList& frame);
   void paint(const DrawList& frame);
+  // How many of the pictures loaded so far had been decoded before they were needed.
+  std::size_t decodedEarly() const { return textures_.decodedEarly(); }
   // What painting a loaded frame would cost, without painting it.
   Strokes::Tally tally(const DrawList& frame);
   void present() { SDL_RenderPresent(renderer_.get()); }

@@ -18,6 +18,13 @@ constexpr SDL_Color kUntinted{255, 255, 255, 255};
 constexpr int kBytesPerPixel = sizeof(SDL_Color);
 constexpr std::size_t kMostOtherThreads = 5;
 constexpr std::size_t kBytesWorthAThread = 512U << 10U;
+// Pictures decoded before they are needed wait as bitmaps, and so they are few.
+constexpr std::size_t kMostEarly = 4;
+
+// Only a picture of a file, as it is, can be decoded early.
+bool isPlain(const Picture& picture) {
+  return !picture.text && picture.overPath.empty() && picture.coarseness == 1;
+}
 
 std::size_t bytesOf(const Textures::Need& need) {
   const Size kept = toRect(need.part).intersection({{}, need.picture->pixels()}).size;
@@ -133,6 +140,27 @@ std::size_t Textures::load(std::span<const Need> frame) {
   return fresh.size();
 }
 
+void Textures::expect(std::span<const Picture* const> pictures) {
+  for (const Picture* picture : pictures) {
+    if (picture->texture || !isPlain(*picture) || picture->path.empty()) continue;
+    const auto known = std::ranges::find(early_, picture->path, &Early::path);
+    if (known != early_.end()) {
+      known->expectedIn = frame_;
+    } else if (early_.size() < kMostEarly) {
+      early_.push_back({picture->path,
+                        std::async(std::launch::async, &Bitmap::ofFile, picture->path, alpha_, kWholePicture),
+                        frame_});
+    }
+  }
+  // One that is still being decoded is let go of once it is done, as letting go of it now would wait for it.
+  for (Early& early : early_) {
+    if (early.expectedIn < frame_) leaving_.push_back(std::move(early.bitmap));
+  }
+  std::erase_if(early_, [&](const Early& early) { return early.expectedIn < frame_; });
+  std::erase_if(leaving_,
+                [](const auto& bitmap) { return bitmap.wait_for(0s) == std::future_status::ready; });
+}
+
 void Textures::makeRoom(std::size_t wantedBytes) {
   while (bytes_ + wantedBytes > budget_ && !byLastSight_.empty()) {
     const Picture& oldest = *byLastSight_.front();
@@ -147,14 +175,30 @@ void Textures::makeRoom(std::size_t wantedBytes) {
 // Only this thread may upload. It does so with whatever is ready, while the others go on decoding.
 void Textures::loadSideBySide(const std::vector<Need>& needs) {
   std::vector<std::promise<std::optional<Bitmap>>> bitmaps(needs.size());
+  std::list<std::pair<std::size_t, std::future<std::optional<Bitmap>>>> awaited;
+  // Those decoded early are only waited for, and then they are whole.
+  std::vector<std::size_t> toDecode;
+  std::vector<SDL_Rect> parts;
+  for (std::size_t i = 0; i < needs.size(); ++i) {
+    const Picture& picture = *needs[i].picture;
+    const auto early = std::ranges::find(early_, picture.path, &Early::path);
+    if (early != early_.end() && isPlain(picture)) {
+      awaited.emplace_front(i, std::move(early->bitmap));
+      early_.erase(early);
+      ++decodedEarly_;
+      parts.push_back(kWholePicture);
+    } else {
+      awaited.emplace_front(i, bitmaps[i].get_future());
+      toDecode.push_back(i);
+      parts.push_back(needs[i].part);
+    }
+  }
   std::atomic<std::size_t> next = 0;
   const auto decodeNext = [&] {
-    const std::size_t i = next++;
-    if (i < needs.size()) bitmaps[i].set_value(decode(needs[i]));
-    return i < needs.size();
+    const std::size_t n = next++;
+    if (n < toDecode.size()) bitmaps[toDecode[n]].set_value(decode(needs[toDecode[n]]));
+    return n < toDecode.size();
   };
-  std::list<std::pair<std::size_t, std::future<std::optional<Bitmap>>>> awaited;
-  for (std::size_t i = 0; i < needs.size(); ++i) awaited.emplace_front(i, bitmaps[i].get_future());
   // Those of one band may go to the atlas. They go in the order asked for, so that each lands in the same
   // cell on every run, and is filtered alike.
   std::vector<std::pair<std::size_t, Bitmap>> small;
@@ -162,11 +206,11 @@ void Textures::loadSideBySide(const std::vector<Need>& needs) {
     const Picture& picture = *needs[i].picture;
     if (!bitmap) report(picture);
     picture.texture = std::make_unique<Entry>(
-        *this, picture, bitmap ? upload(std::move(*bitmap), needs[i].part) : Loaded{kWholePicture});
+        *this, picture, bitmap ? upload(std::move(*bitmap), parts[i]) : Loaded{kWholePicture});
   };
 
-  std::vector<std::jthread> others(
-      std::min({kMostOtherThreads, needs.size() - 1, bytesOfAll(needs) / kBytesWorthAThread}));
+  std::vector<std::jthread> others(std::min({kMostOtherThreads, std::max<std::size_t>(toDecode.size(), 1) - 1,
+                                             bytesOfAll(needs) / kBytesWorthAThread}));
   for (std::jthread& other : others) {
     other = std::jthread([&] {
       while (decodeNext()) {

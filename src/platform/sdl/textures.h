@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <list>
 #include <mutex>
 #include <set>
@@ -56,11 +57,23 @@ class Textures {
   void setBudget(std::size_t bytes) { budget_ = bytes; }
   // Makes the pictures of one frame ready to draw, and answers how many had to be decoded.
   std::size_t load(std::span<const Need> frame);
+  // Starts decoding, on a thread of its own, each picture that the next frames are expected to need and
+  // that is not loaded, so that when it is needed it only has to be uploaded. What the frame after this one
+  // no longer expects or needs is let go.
+  void expect(std::span<const Picture* const> pictures);
+  // How many of the pictures loaded so far had been decoded early.
+  std::size_t decodedEarly() const { return decodedEarly_; }
   // Nothing if the picture is not loaded.
   static const Loaded* of(const Picture& picture);
 
  private:
   class Entry;
+  // A picture being decoded before it is needed: whole, as it cannot be known which part will be.
+  struct Early {
+    std::string path;
+    std::future<std::optional<Bitmap>> bitmap;
+    long expectedIn;
+  };
 
   void makeRoom(std::size_t wantedBytes);
   void loadSideBySide(const std::vector<Need>& needs);
@@ -80,6 +93,9 @@ class Textures {
   std::size_t bytes_ = 0;
   std::optional<Atlas> atlas_;
   long frame_ = 0;
+  std::vector<Early> early_;
+  std::vector<std::future<std::optional<Bitmap>>> leaving_;
+  std::size_t decodedEarly_ = 0;
   std::list<const Picture*> byLastSight_;  // the latest last
   std::set<std::string> roaming_;          // seen to move, and so loaded whole
   std::set<std::string> reported_;
