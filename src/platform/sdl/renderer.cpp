@@ -83,8 +83,10 @@ SDL_Rect neededPart(const DrawList& frame, const DrawList::Batch& batch) {
 
 // A turned picture cannot hide what lies behind it tile by tile, but its clear tiles can still be left out.
 // Each tile is a shape of its own: one that met a neighbour along part of its edge could leave a crack.
+// Smaller tiles leave out more, but every edge costs a software renderer nearly as much as the pixels it
+// spares.
 std::vector<Rect> inkedTiles(const Silhouette& silhouette, const Rect& part) {
-  constexpr float kTile = 32;
+  constexpr float kTile = 64;
   std::vector<Rect> tiles;
   for (float top = part.bottom(); top < part.top(); top += kTile) {
     const float bottom = std::min(top + kTile, part.top());
@@ -235,8 +237,14 @@ void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& q
   if (box.size.width * box.size.height < kPixelsWorthCutting)
     return patches_.push_back({&batch, &quad, clip, part});
   if (!isUpright(toScreen)) {
-    for (const Rect& tile : inkedTiles(picture.silhouette, part))
-      patches_.push_back({&batch, &quad, clip, tile});
+    // Band by band, so that the tiles of each, which lie side by side, make one call.
+    const std::vector<Rect> tiles = inkedTiles(picture.silhouette, part);
+    for (const Textures::Piece& piece : picture.pieces) {
+      for (const Rect& tile : tiles) {
+        if (const Rect area = tile.intersection(piece.shown); !area.empty())
+          patches_.push_back({&batch, &quad, clip, area});
+      }
+    }
     return;
   }
 
