@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -85,12 +86,25 @@ void Node::setZ(int z) {
   if (Node* parent = parent_) parent->adopt(parent->release(*this));
 }
 
+namespace {
+
+std::pair<float, float> cosineAndSine(float degrees) {
+  const float turns = degrees / 90;
+  if (turns == std::round(turns)) {
+    constexpr std::array<std::pair<float, float>, 4> kRightAngles{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+    return kRightAngles.at((static_cast<long>(turns) % 4 + 4) % 4);
+  }
+  const float radians = degrees * std::numbers::pi_v<float> / 180;
+  return {std::cos(radians), std::sin(radians)};
+}
+
+}  // namespace
+
 Transform Node::transform() const {
   Transform result{.a = scale_.x, .d = scale_.y};
   if (rotation_ != 0) {
-    const float radians = rotation_ * std::numbers::pi_v<float> / 180;
-    const float cos = std::cos(radians);
-    const float sin = std::sin(radians);
+    // Exact at right angles, where a picture stays upright.
+    const auto [cos, sin] = cosineAndSine(rotation_);
     result = {cos * scale_.x, -sin * scale_.x, sin * scale_.y, cos * scale_.y};
   }
   const Point pivot{anchor_.x * size_.width, anchor_.y * size_.height};

@@ -28,6 +28,23 @@ TEST_F(Space, ChildrenCountFromTheCornerOfTheirParentAndTurnClockwiseWithIt) {
   EXPECT_THAT(parent.box().origin, IsAt(280, 200));
 }
 
+// A picture turned by a right angle stays upright, so that it can be drawn and hidden behind like any other.
+TEST_F(Space, TurnsByRightAnglesAreExact) {
+  Sprite& sprite = plank(scene(), {300, 300}, {.scale = 2});
+  for (const float degrees : {90.0F, 180.0F, -90.0F, 450.0F, -540.0F}) {
+    sprite.setRotation(degrees);
+    const Transform turned = sprite.worldTransform();
+    const bool sideways = std::fmod(std::abs(degrees), 180.0F) == 90;
+    EXPECT_EQ(sideways ? turned.a : turned.b, 0) << degrees;
+    EXPECT_EQ(sideways ? turned.d : turned.c, 0) << degrees;
+    EXPECT_EQ(std::abs(sideways ? turned.b : turned.a), 2) << degrees;
+  }
+  sprite.setRotation(180);
+  EXPECT_THAT(sprite.worldBox().centre(), IsAt(300, 300));
+  sprite.setRotation(30);
+  EXPECT_NEAR(sprite.worldTransform().b, -1, 1e-6);
+}
+
 TEST_F(Space, ABoxHoldsItsEdgesShownOrNotAndFollowsThePicture) {
   Sprite& sprite = plank(scene(), {100, 100}, {.hidden = true});
   EXPECT_TRUE(sprite.isUnder({{150, 110}}));
