@@ -83,6 +83,7 @@ class Cutter {
 
   void takeRow(int y) {
     noteInk(y);
+    rowInk_.push_back(inkOfRow());
     bitmap_.silhouette.note(y, row_);
     const Row kept = Row(row_).subspan(wanted_.x, wanted_.w);
     if (!std::ranges::all_of(kept, isOpaque)) {
@@ -93,10 +94,16 @@ class Cutter {
     pixels_.insert(pixels_.end(), kept.begin(), kept.end());
   }
 
-  void noteInk(int y) {
+  // The columns from the first inked one to the last, or none.
+  std::pair<int, int> inkOfRow() const {
     const auto left = static_cast<int>(std::ranges::find_if(row_, isInked) - row_.begin());
-    if (left == bitmap_.width) return;
-    const auto right = static_cast<int>(row_.rend() - std::find_if(row_.rbegin(), row_.rend(), isInked));
+    if (left == bitmap_.width) return {left, left};
+    return {left, static_cast<int>(row_.rend() - std::find_if(row_.rbegin(), row_.rend(), isInked))};
+  }
+
+  void noteInk(int y) {
+    const auto [left, right] = inkOfRow();
+    if (left == right) return;
     const SDL_Rect withRim{left - 1, y - 1, right - left + 2, 3};
     SDL_UnionRect(&bitmap_.inked, &withRim, &bitmap_.inked);
   }
@@ -109,20 +116,32 @@ class Cutter {
 
   // Its last two rows are the first two of the next.
   void closeBand(const SDL_Rect& shown, const SDL_Rect& held) {
+    // Of all its rows, since the filter blends the neighbours' into its edges.
+    int left = bitmap_.width;
+    int right = 0;
+    for (const auto& [from, to] : rowInk_) {
+      if (from == to) continue;
+      left = std::min(left, from);
+      right = std::max(right, to);
+    }
+    rowInk_.erase(rowInk_.begin(), rowInk_.end() - std::min(2, held.h));
+    const SDL_Rect inked = intersection(held, {left - 1, held.y, right - left + 2, held.h});
+
     std::vector<SDL_Color> pixels(pixels_.end() - std::min(2, held.h) * held.w, pixels_.end());
     pixels.swap(pixels_);
     if (allAlike(pixels)) {
       if (!isInked(pixels.front())) return;
       pixels = std::vector{pixels.front()};
     }
-    bitmap_.bands.push_back({shown, held, std::move(pixels), lastSeeThroughRow_ < held.y});
+    bitmap_.bands.push_back({shown, held, std::move(pixels), lastSeeThroughRow_ < held.y, inked});
   }
 
   Bitmap bitmap_;
   Alpha alpha_;
   SDL_Rect wanted_;
   std::vector<SDL_Color> row_;
-  std::vector<SDL_Color> pixels_;  // of the band in the making
+  std::vector<SDL_Color> pixels_;            // of the band in the making
+  std::vector<std::pair<int, int>> rowInk_;  // of each of its rows
   int lastSeeThroughRow_ = -1;
 };
 

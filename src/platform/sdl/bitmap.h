@@ -30,6 +30,7 @@ struct Bitmap {
     SDL_Rect held;                  // and a row of each neighbour, for the filter to blend with
     std::vector<SDL_Color> pixels;  // those of `held`, or just one if they are all alike
     bool opaque;
+    SDL_Rect inked;  // the part of `held` that is not clear, with a clear rim for the filter to fade into
   };
 
   // Nothing if it cannot be read. What lies outside the wanted part is left out.

@@ -249,8 +249,9 @@ Textures::Loaded Textures::upload(Bitmap bitmap, const SDL_Rect& part) {
   for (Bitmap::Band& band : bitmap.bands) {
     // Let go band by band, so that each texture can take the place of the band before it.
     const std::vector<SDL_Color> pixels = std::move(band.pixels);
-    const SDL_Rect shown = intersection(band.shown, bitmap.inked);
-    const SDL_Rect held = intersection(band.held, bitmap.inked);
+    const SDL_Rect inked = intersection(band.inked, bitmap.inked);
+    const SDL_Rect shown = intersection(band.shown, inked);
+    const SDL_Rect held = intersection(band.held, inked);
     if (SDL_RectEmpty(&shown) == SDL_TRUE) continue;
 
     if (pixels.size() == 1) {
