@@ -179,6 +179,7 @@ TEST_F(Rendering, ItsTallyCountsThePixelsBlendedApartFromThoseOnlyWritten) {
 
 // Each page of a flipbook is decoded while the one before it shows, and looks as it would have done: the
 // backdrop is taller than the screen, so that it is decoded whole where it would have been decoded in part.
+// One page is a picture with another laid over it.
 // What is no longer expected is let go, and a picture that cannot be read is reported as before.
 TEST_F(Rendering, APageExpectedNextIsDecodedWhileThePageBeforeItShows) {
   constexpr int kPages = 5;
@@ -188,6 +189,7 @@ TEST_F(Rendering, APageExpectedNextIsDecodedWhileThePageBeforeItShows) {
     const std::string file = numbered("%d.png", page);
     pages.push_back({.name = file, .path = assets.write(file, backdrop), .size = {900, 1440}});
   }
+  pages[2].overPath = assets.write("dark.png", contentsOf(baked("Dark_Light_BG.png")));
   pages.push_back(
       {.name = "cut.png", .path = assets.write("cut.png", backdrop.substr(0, 300)), .size = {900, 1440}});
   const auto unload = [&] {

@@ -66,6 +66,8 @@ void DiscoShow::lightUp() {
     glow_.run(appear(), pulse(1, 1.1));
     star_.run(delay(1), forever(fadeTo(1, 255), fadeTo(2, 0)));
   };
+  // The room with the darkness laid over it is decoded while the darkness fades in.
+  room_.expectPicture(director().pictures().layered(lit_, darkness_.file()));
   darkness_.run(fadeTo(1, 255), [this] { settleDarkness(true); });
   // They make one full turn in the whole party, however often the show is switched on.
   rays_.run(delay(0.5), appear(), shine, rotateBy(5, 360 - rays_.rotation()));

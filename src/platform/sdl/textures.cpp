@@ -21,9 +21,12 @@ constexpr std::size_t kBytesWorthAThread = 512U << 10U;
 // Pictures decoded before they are needed wait as bitmaps, and so they are few.
 constexpr std::size_t kMostEarly = 4;
 
-// Only a picture of a file, as it is, can be decoded early.
-bool isPlain(const Picture& picture) {
-  return !picture.text && picture.overPath.empty() && picture.coarseness == 1;
+// A picture of a file, as it is or with another laid over it, can be decoded early.
+bool isOfFiles(const Picture& picture) { return !picture.text && picture.coarseness == 1; }
+
+std::optional<Bitmap> decodeWhole(const std::string& path, const std::string& overPath, Alpha alpha) {
+  if (overPath.empty()) return Bitmap::ofFile(path, alpha, kWholePicture);
+  return Bitmap::layered(path, overPath, alpha, kWholePicture);
 }
 
 std::size_t bytesOf(const Textures::Need& need) {
@@ -142,13 +145,14 @@ std::size_t Textures::load(std::span<const Need> frame) {
 
 void Textures::expect(std::span<const Picture* const> pictures) {
   for (const Picture* picture : pictures) {
-    if (picture->texture || !isPlain(*picture) || picture->path.empty()) continue;
-    const auto known = std::ranges::find(early_, picture->path, &Early::path);
+    if (picture->texture || !isOfFiles(*picture) || picture->path.empty()) continue;
+    const auto known =
+        std::ranges::find_if(early_, [&](const Early& early) { return early.decodes(*picture); });
     if (known != early_.end()) {
       known->expectedIn = frame_;
     } else if (early_.size() < kMostEarly) {
-      early_.push_back({picture->path,
-                        std::async(std::launch::async, &Bitmap::ofFile, picture->path, alpha_, kWholePicture),
+      early_.push_back({picture->path, picture->overPath,
+                        std::async(std::launch::async, decodeWhole, picture->path, picture->overPath, alpha_),
                         frame_});
     }
   }
@@ -181,8 +185,8 @@ void Textures::loadSideBySide(const std::vector<Need>& needs) {
   std::vector<SDL_Rect> parts;
   for (std::size_t i = 0; i < needs.size(); ++i) {
     const Picture& picture = *needs[i].picture;
-    const auto early = std::ranges::find(early_, picture.path, &Early::path);
-    if (early != early_.end() && isPlain(picture)) {
+    const auto early = std::ranges::find_if(early_, [&](const Early& one) { return one.decodes(picture); });
+    if (early != early_.end() && isOfFiles(picture)) {
       awaited.emplace_front(i, std::move(early->bitmap));
       early_.erase(early);
       ++decodedEarly_;

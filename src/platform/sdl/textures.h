@@ -71,8 +71,13 @@ class Textures {
   // A picture being decoded before it is needed: whole, as it cannot be known which part will be.
   struct Early {
     std::string path;
+    std::string overPath;
     std::future<std::optional<Bitmap>> bitmap;
     long expectedIn;
+
+    bool decodes(const Picture& picture) const {
+      return picture.path == path && picture.overPath == overPath;
+    }
   };
 
   void makeRoom(std::size_t wantedBytes);
