@@ -233,6 +233,38 @@ TEST_F(Rendering, APageExpectedNextIsDecodedWhileThePageBeforeItShows) {
   unload();
 }
 
+// Laid over a room, a picture is mixed as a graphics chip would mix it, at every opacity.
+TEST_F(Rendering, APictureLaidOverAnOpaqueOneIsMixedAtEveryOpacity) {
+  const auto row = [&](const std::string& name, const auto& colourAt) {
+    std::vector<SDL_Color> pixels(256);
+    for (int x = 0; x < 256; ++x) pixels[x] = colourAt(x);
+    const sdl::Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 256, 1, 32, 256 * 4, SDL_PIXELFORMAT_RGBA32));
+    IMG_SavePNG(surface.get(), (assets / name).c_str());
+    return assets / name;
+  };
+  constexpr SDL_Color kRoom{10, 200, 90, 255};
+  const auto above = [](int x) {
+    return SDL_Color{250, 30, static_cast<Uint8>(x / 2), static_cast<Uint8>(x)};
+  };
+  const std::optional<sdl::Bitmap> laid =
+      sdl::Bitmap::layered(row("room.png", [&](int) { return kRoom; }), row("light.png", above),
+                           sdl::Alpha::kPremultiplied, sdl::kWholePicture);
+  ASSERT_TRUE(laid.has_value());
+  ASSERT_EQ(laid->bands.size(), 1);
+  EXPECT_TRUE(laid->opaque);
+  for (int x = 0; x < 256; ++x) {
+    const SDL_Color light = above(x);
+    const auto mixed = [&](int top, int bottom) {
+      return (top * light.a + bottom * (255 - light.a) + 127) / 255;
+    };
+    const SDL_Color got = laid->bands[0].pixels[x];
+    EXPECT_EQ(std::tuple(got.r, got.g, got.b, got.a),
+              std::tuple(mixed(light.r, kRoom.r), mixed(light.g, kRoom.g), mixed(light.b, kRoom.b), 255))
+        << "at opacity " << x;
+  }
+}
+
 // Whatever the kind of picture, the library that reads it keeps quiet: the trace alone tells of it.
 TEST_F(Rendering, ADamagedPictureDrawsNothingAndIsReportedOnceAndQuietly) {
   const sdl::Surface grey(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 24, SDL_PIXELFORMAT_RGB24));

@@ -43,6 +43,13 @@ struct Average {
 
 // Straight colours, as a graphics chip would blend them.
 SDL_Color over(SDL_Color above, SDL_Color below) {
+  if (below.a == SDL_ALPHA_OPAQUE) {  // as a room is: the same sums, with no division but by 255
+    const int through = 255 - above.a;
+    const auto mixed = [&](int top, int bottom) {
+      return static_cast<Uint8>((top * above.a + bottom * through + 127) / 255);
+    };
+    return {mixed(above.r, below.r), mixed(above.g, below.g), mixed(above.b, below.b), SDL_ALPHA_OPAQUE};
+  }
   const int through = (below.a * (255 - above.a) + 127) / 255;
   const int alpha = above.a + through;
   if (alpha == 0) return {};
