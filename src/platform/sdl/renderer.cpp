@@ -82,22 +82,29 @@ SDL_Rect neededPart(const DrawList& frame, const DrawList::Batch& batch) {
 }
 
 // A turned picture cannot hide what lies behind it tile by tile, but its clear tiles can still be left out.
-// Each tile is a shape of its own: one that met a neighbour along part of its edge could leave a crack.
 // Smaller tiles leave out more, but every edge costs a software renderer nearly as much as the pixels it
-// spares.
-std::vector<Rect> inkedTiles(const Silhouette& silhouette, const Rect& part) {
+// spares. The tiles of a band lie within it, in rows of one height, so that none is cut in two by the band's
+// edge; their columns are those of the whole part, so that their sides meet.
+void addInkedTiles(const Silhouette& silhouette, const Rect& part, const Rect& band,
+                   std::vector<Rect>& tiles) {
   constexpr float kTile = 64;
-  std::vector<Rect> tiles;
-  for (float top = part.bottom(); top < part.top(); top += kTile) {
-    const float bottom = std::min(top + kTile, part.top());
+  const Rect rows = part.intersection(band);
+  if (rows.empty()) return;
+  const int count = std::max(1, static_cast<int>(std::lround(rows.size.height / kTile)));
+  const auto edge = [&](int row) {
+    return row == count ? rows.top() : rows.bottom() + rows.size.height * static_cast<float>(row) / count;
+  };
+  for (int row = 0; row < count; ++row) {
+    const float top = edge(row);
+    const float bottom = edge(row + 1);
     const Silhouette::Strip strip = silhouette.rowsBetween(top, bottom);
-    for (float left = part.left(); left < part.right(); left += kTile) {
-      const float right = std::min(left + kTile, part.right());
-      if ((strip.inked & silhouette.columnsBetween(left, right)) != 0)
+    for (float column = part.left(); column < rows.right(); column += kTile) {
+      const float left = std::max(column, rows.left());
+      const float right = std::min(column + kTile, rows.right());
+      if (left < right && (strip.inked & silhouette.columnsBetween(left, right)) != 0)
         tiles.push_back({{left, top}, {right - left, bottom - top}});
     }
   }
-  return tiles;
 }
 
 bool hidesAllBehindIt(const DrawList& frame, const DrawList::Batch& batch) {
@@ -238,20 +245,21 @@ void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& q
     return patches_.push_back({&batch, &quad, clip, part});
   if (!isUpright(toScreen)) {
     // Band by band, so that the tiles of each, which lie side by side, make one call.
-    const std::vector<Rect> tiles = inkedTiles(picture.silhouette, part);
-    for (const Textures::Piece& piece : picture.pieces) {
-      for (const Rect& tile : tiles) {
-        if (const Rect area = tile.intersection(piece.shown); !area.empty())
-          patches_.push_back({&batch, &quad, clip, area});
-      }
-    }
+    std::vector<Rect> tiles;
+    for (const Textures::Piece& piece : picture.pieces)
+      addInkedTiles(picture.silhouette, part, piece.shown, tiles);
+    for (const Rect& tile : tiles) patches_.push_back({&batch, &quad, clip, tile});
     return;
   }
 
   const Transform toPicture = inverseOfUpright(toScreen);
   const bool hides = quad.opacity == 255 && !batch.additive;
-  for (const Rect& seen : cover_.putBehind({picture.silhouette, box, toPicture, hides}))
-    patches_.push_back({&batch, &quad, clip, toPicture.apply(seen).intersection(part)});
+  const std::vector<Rect> seen = cover_.putBehind({picture.silhouette, box, toPicture, hides});
+  // What is copied rather than blended costs less drawn over than cut into pieces around what lies in front.
+  if (hides && picture.opaque && !seen.empty())
+    return patches_.push_back({&batch, &quad, clip, toPicture.apply(box).intersection(part)});
+  for (const Rect& one : seen)
+    patches_.push_back({&batch, &quad, clip, toPicture.apply(one).intersection(part)});
 }
 
 void Renderer::paint(const Patch& patch) {
