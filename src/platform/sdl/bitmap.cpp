@@ -89,8 +89,8 @@ class Cutter {
   SDL_Rect rows(int from, int to) const { return intersection(wanted_, {0, from, bitmap_.width, to - from}); }
 
   void takeRow(int y) {
-    noteInk(y);
     rowInk_.push_back(inkOfRow());
+    noteInk(y, rowInk_.back());
     bitmap_.silhouette.note(y, row_);
     const Row kept = Row(row_).subspan(wanted_.x, wanted_.w);
     if (!std::ranges::all_of(kept, isOpaque)) {
@@ -108,8 +108,8 @@ class Cutter {
     return {left, static_cast<int>(row_.rend() - std::find_if(row_.rbegin(), row_.rend(), isInked))};
   }
 
-  void noteInk(int y) {
-    const auto [left, right] = inkOfRow();
+  void noteInk(int y, std::pair<int, int> ink) {
+    const auto [left, right] = ink;
     if (left == right) return;
     const SDL_Rect withRim{left - 1, y - 1, right - left + 2, 3};
     SDL_UnionRect(&bitmap_.inked, &withRim, &bitmap_.inked);
