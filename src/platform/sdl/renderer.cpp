@@ -254,12 +254,8 @@ void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& q
 
   const Transform toPicture = inverseOfUpright(toScreen);
   const bool hides = quad.opacity == 255 && !batch.additive;
-  const std::vector<Rect> seen = cover_.putBehind({picture.silhouette, box, toPicture, hides});
-  // What is copied rather than blended costs less drawn over than cut into pieces around what lies in front.
-  if (hides && picture.opaque && !seen.empty())
-    return patches_.push_back({&batch, &quad, clip, toPicture.apply(box).intersection(part)});
-  for (const Rect& one : seen)
-    patches_.push_back({&batch, &quad, clip, toPicture.apply(one).intersection(part)});
+  for (const Rect& seen : cover_.putBehind({picture.silhouette, box, toPicture, hides}))
+    patches_.push_back({&batch, &quad, clip, toPicture.apply(seen).intersection(part)});
 }
 
 void Renderer::paint(const Patch& patch) {
