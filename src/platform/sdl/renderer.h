@@ -27,7 +27,7 @@ class Renderer : public Graphics {
 
   std::optional<Size> measure(const Text& text) override { return typesetter_.measure(text); }
   void draw(const DrawList& frame) override;
-  // The two halves of drawing. The first answers how many pictures it had to decode.
+  // The two halves of drawing. The first answers how many pictures it had to load, decoded now or early.
   std::size_t load(const DrawList& frame);
   void paint(const DrawList& frame);
   // How many of the pictures loaded so far had been decoded before they were needed.

@@ -24,9 +24,11 @@ constexpr std::size_t kMostEarly = 4;
 // A picture of a file, as it is or with another laid over it, can be decoded early.
 bool isOfFiles(const Picture& picture) { return !picture.text && picture.coarseness == 1; }
 
-std::optional<Bitmap> decodeWhole(const std::string& path, const std::string& overPath, Alpha alpha) {
-  if (overPath.empty()) return Bitmap::ofFile(path, alpha, kWholePicture);
-  return Bitmap::layered(path, overPath, alpha, kWholePicture);
+// The file, or the file with the other laid over it.
+std::optional<Bitmap> decodeFiles(const std::string& path, const std::string& overPath, Alpha alpha,
+                                  const SDL_Rect& wanted) {
+  if (overPath.empty()) return Bitmap::ofFile(path, alpha, wanted);
+  return Bitmap::layered(path, overPath, alpha, wanted);
 }
 
 std::size_t bytesOf(const Textures::Need& need) {
@@ -152,7 +154,8 @@ void Textures::expect(std::span<const Picture* const> pictures) {
       known->expectedIn = frame_;
     } else if (early_.size() < kMostEarly) {
       early_.push_back({picture->path, picture->overPath,
-                        std::async(std::launch::async, decodeWhole, picture->path, picture->overPath, alpha_),
+                        std::async(std::launch::async, decodeFiles, picture->path, picture->overPath, alpha_,
+                                   kWholePicture),
                         frame_});
     }
   }
@@ -242,8 +245,8 @@ void Textures::loadSideBySide(const std::vector<Need>& needs) {
 std::optional<Bitmap> Textures::decode(const Need& need) {
   const Picture& picture = *need.picture;
   if (picture.coarseness > 1) return Bitmap::miniature(picture.path, alpha_, picture.coarseness);
-  if (!picture.overPath.empty()) return Bitmap::layered(picture.path, picture.overPath, alpha_, need.part);
-  if (!picture.text) return Bitmap::ofFile(picture.path, alpha_, need.part);
+  if (!picture.overPath.empty() || !picture.text)
+    return decodeFiles(picture.path, picture.overPath, alpha_, need.part);
   const std::scoped_lock turn(oneTypesetter_);
   return Bitmap::ofSurface(typesetter_.paint(atDensity(*picture.text, picture.density)), alpha_, need.part);
 }
