@@ -146,6 +146,9 @@ void Director::apply(const Change& change) {
   if (change.kind == Change::kReplace || change.kind == Change::kReplaceAll) audio_.stopLoopingEffects();
   input_.setEnabled(true);
   if (change.next) scenes_.push_back(change.next());
+  // The pictures that only the scene left behind showed go with it, textures and all, so that the next
+  // scene has their memory and their room in the atlas.
+  if (change.kind != Change::kPush) pictures_.purge();
 
   if (!changes_.empty()) return;  // this scene never gets to run
   if (scene() != nullptr) {

@@ -84,6 +84,34 @@ TEST_F(Scenes, ASceneHearsWhenItIsCoveredAndWhenItIsOnTopAgain) {
   EXPECT_THAT(notes, ElementsAre("covered", "uncovered"));
 }
 
+TEST_F(Scenes, PicturesThatOnlyASceneLeftBehindShowedGoWithIt) {
+  const auto showing = [](std::vector<std::string> names) {
+    return [names] {
+      auto scene = std::make_unique<Scene>();
+      for (const std::string& name : names) scene->addSprite(name, {100, 100});
+      return scene;
+    };
+  };
+  const auto cached = [&](const std::string& name) { return std::weak_ptr(game.pictures().get(name)); };
+  game.replaceScene(showing({picture("left.png", 4, 4), picture("both.png", 4, 4)}));
+  tick();
+  const auto left = cached("left.png");
+  const auto both = cached("both.png");
+
+  game.pushScene(showing({picture("over.png", 4, 4)}));
+  tick();
+  const auto over = cached("over.png");
+  game.popScene();
+  tick();
+  EXPECT_TRUE(over.expired());
+  EXPECT_FALSE(left.expired());
+
+  game.replaceScene(showing({"both.png"}));
+  tick();
+  EXPECT_TRUE(left.expired());
+  EXPECT_EQ(both.lock(), game.pictures().get("both.png"));
+}
+
 TEST_F(Scenes, AFadeGoesThroughBlack) {
   game.replaceScene(tagged(1), 1);
   tick();

@@ -9,8 +9,9 @@
 namespace daycare {
 
 // Pictures come and go by the megabyte, and are decoded on several threads. Left to itself the C library
-// would give each thread a heap of its own, and hand freed memory back to the system, from which it is slower
-// to get again than a picture is to decode. Call it before any thread has started.
+// would give each thread a heap of its own, and hand freed memory back to the system at every free, from
+// which it is slower to get again than a picture is to decode. Call it before any thread has started; what
+// is freed is then kept until handBackFreedMemory.
 inline void keepOneWarmHeap() {
 #ifdef __GLIBC__
   constexpr int kRoom = 128 << 20;  // costs nothing until it is used
@@ -29,6 +30,15 @@ inline void fillHeapInLargePages() {
   const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
   const std::uintptr_t unused = (end - mallinfo2().keepcost) / getpagesize() * getpagesize();
   madvise(reinterpret_cast<void*>(unused), end - unused, MADV_HUGEPAGE);
+#endif
+}
+
+// Hands the heap's free pages back to the system, wherever they lie in it. It takes about as long as a bare
+// frame, and whatever is later made in those pages costs a fresh page each: call it seldom, once a lot has
+// been freed and nothing is being made.
+inline void handBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
 #endif
 }
 

@@ -9,6 +9,8 @@
 #include <future>
 #include <thread>
 
+#include "platform/desktop/heap.h"
+
 namespace daycare::sdl {
 namespace {
 
@@ -20,6 +22,7 @@ constexpr std::size_t kMostOtherThreads = 5;
 constexpr std::size_t kBytesWorthAThread = 512U << 10U;
 // Pictures decoded before they are needed wait as bitmaps, and so they are few.
 constexpr std::size_t kMostEarly = 4;
+constexpr std::size_t kShareOfTheBudgetLetGo = 8;
 
 // A picture of a file, as it is or with another laid over it, can be decoded early.
 bool isOfFiles(const Picture& picture) { return !picture.text && picture.coarseness == 1; }
@@ -85,6 +88,7 @@ class Textures::Entry : public Texture {
   Entry& operator=(const Entry&) = delete;
   ~Entry() override {
     books_.bytes_ -= loaded.bytes;
+    books_.letGo_ += loaded.bytes;
     if (loaded.cell) books_.atlas_->free(*loaded.cell);
     books_.byLastSight_.erase(place_);
   }
@@ -136,7 +140,13 @@ std::size_t Textures::load(std::span<const Need> frame) {
       fresh.push_back({picture, roaming_.contains(picture->name) ? kWholePicture : part});
     }
   }
-  if (fresh.empty()) return 0;
+  if (fresh.empty()) {
+    if (letGo_ >= budget_ / kShareOfTheBudgetLetGo) {
+      handBackFreedMemory();
+      letGo_ = 0;
+    }
+    return 0;
+  }
 
   makeRoom(bytesOfAll(fresh));
   // The largest first, so that the small ones are decoded beside it and not after it.
