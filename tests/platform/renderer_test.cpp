@@ -177,6 +177,43 @@ TEST_F(Rendering, ItsTallyCountsThePixelsBlendedApartFromThoseOnlyWritten) {
   EXPECT_EQ(tally.batches, 2);
 }
 
+// Opaque pictures side by side that fill the screen together hide the scene behind them as one does, and
+// only then: with a gap between them it is drawn.
+TEST_F(Rendering, PicturesThatFillTheScreenTogetherSpareWhatLiesBehindThem) {
+  // Of stripes, or a band of one colour would be drawn as a shape and not copied.
+  const auto opaque = [&](const std::string& name, int width, int height) {
+    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int x = 0; x < width; ++x) {
+      const SDL_Rect stripe{x, 0, 1, height};
+      SDL_FillRect(surface.get(), &stripe, SDL_MapRGBA(surface->format, x % 256, 120, 150, 255));
+    }
+    IMG_SavePNG(surface.get(), (assets / name).c_str());
+    return Picture{.path = assets / name, .size = {static_cast<float>(width), static_cast<float>(height)}};
+  };
+  sdl::Offscreen window({320, 568}, *this);
+  const Picture left = opaque("left.png", 320, 1136);
+  const Picture right = opaque("right.png", 320, 1136);
+  const Transform upright{.a = 1, .d = 1};
+  for (const float gap : {0.0F, 8.0F}) {
+    const Picture behind = opaque("behind.png", 64, 64);
+    const auto frame = [&](bool withBehind) {
+      DrawList frame;
+      frame.start({640, 1136});
+      if (withBehind) frame.add(&behind, {DrawList::corners(upright, Rect::around({320, 568}, {600, 1000}))});
+      frame.add(&left, {DrawList::corners(upright, {{0, 0}, {320, 1136}})});
+      frame.add(&right, {DrawList::corners(upright, {{320 + gap, 0}, {320, 1136}})});
+      return frame;
+    };
+    window.renderer().load(frame(false));  // so that it is known that they are opaque
+
+    EXPECT_EQ(window.renderer().load(frame(true)), gap == 0 ? 0 : 1) << gap;
+    EXPECT_EQ(sdl::Textures::of(behind) != nullptr, gap != 0) << gap;
+    const sdl::Strokes::Tally tally = window.renderer().tally(frame(true));
+    EXPECT_EQ(tally.blendedPixels, 0) << gap;
+    EXPECT_NEAR(tally.copiedPixels, 320 * 568 + (gap == 0 ? 0 : 16 * 500 - 4 * 568), 1) << gap;
+  }
+}
+
 // Each page of a flipbook is decoded while the one before it shows, and looks as it would have done: the
 // backdrop is taller than the screen, so that it is decoded whole where it would have been decoded in part.
 // One page is a picture with another laid over it.
@@ -270,9 +307,13 @@ TEST_F(Rendering, ADamagedPictureDrawsNothingAndIsReportedOnceAndQuietly) {
   const sdl::Surface grey(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 24, SDL_PIXELFORMAT_RGB24));
   SDL_FillRect(grey.get(), nullptr, SDL_MapRGB(grey->format, 90, 90, 90));
   IMG_SavePNG(grey.get(), (assets / "grey.png").c_str());
-  const std::string damaged[] = {picture("header.png", 4, 4),
-                                 assets.write("cut.png", contentsOf(baked("AppIcon.png")).substr(0, 200)),
-                                 assets.write("cut-grey.png", contentsOf(assets / "grey.png").substr(0, 60))};
+  const std::string damaged[] = {
+      picture("header.png", 4, 4), assets.write("cut.png", contentsOf(baked("AppIcon.png")).substr(0, 200)),
+      assets.write("cut-grey.png", contentsOf(assets / "grey.png").substr(0, 60)),
+      // cut after some of its bands, which have been uploaded by then
+      assets.write(
+          "cut-backdrop.png",
+          contentsOf(baked("PottyViewBG.png")).substr(0, contentsOf(baked("PottyViewBG.png")).size() / 2))};
   for (const std::string& name : damaged)
     scene().addSprite(std::filesystem::path(name).filename(), {200, 200});
   EXPECT_THAT(missing, testing::IsEmpty());
@@ -280,7 +321,8 @@ TEST_F(Rendering, ADamagedPictureDrawsNothingAndIsReportedOnceAndQuietly) {
   shot();
   EXPECT_EQ(shot().count(kWhite), 320 * 568);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_THAT(missing, testing::UnorderedElementsAre("header.png", "cut.png", "cut-grey.png"));
+  EXPECT_THAT(missing,
+              testing::UnorderedElementsAre("header.png", "cut.png", "cut-grey.png", "cut-backdrop.png"));
 }
 
 // A screen of more pixels than the design takes the sharp set, in which every picture has twice the pixels.

@@ -63,10 +63,11 @@ SDL_Color over(SDL_Color above, SDL_Color below) {
 // Takes a picture's rows from the top, and makes a bitmap of them.
 class Cutter {
  public:
-  Cutter(int width, int height, Alpha alpha, const SDL_Rect& wanted)
+  Cutter(int width, int height, Alpha alpha, const SDL_Rect& wanted, Bitmap::BandSink sink = {})
       : bitmap_{width, height},
         alpha_(alpha),
         wanted_(intersection(wanted, {0, 0, width, height})),
+        sink_(std::move(sink)),
         row_(width) {}
 
   std::optional<Bitmap> cut(const std::function<bool(Row)>& readRow) {
@@ -90,7 +91,6 @@ class Cutter {
 
   void takeRow(int y) {
     rowInk_.push_back(inkOfRow());
-    noteInk(y, rowInk_.back());
     bitmap_.silhouette.note(y, row_);
     const Row kept = Row(row_).subspan(wanted_.x, wanted_.w);
     if (!std::ranges::all_of(kept, isOpaque)) {
@@ -108,13 +108,6 @@ class Cutter {
     return {left, static_cast<int>(row_.rend() - std::find_if(row_.rbegin(), row_.rend(), isInked))};
   }
 
-  void noteInk(int y, std::pair<int, int> ink) {
-    const auto [left, right] = ink;
-    if (left == right) return;
-    const SDL_Rect withRim{left - 1, y - 1, right - left + 2, 3};
-    SDL_UnionRect(&bitmap_.inked, &withRim, &bitmap_.inked);
-  }
-
   static void premultiply(Row row) {
     for (SDL_Color& color : row) {
       if (!isOpaque(color)) color = isInked(color) ? premultiplied(color) : SDL_Color{};
@@ -123,16 +116,23 @@ class Cutter {
 
   // Its last two rows are the first two of the next.
   void closeBand(const SDL_Rect& shown, const SDL_Rect& held) {
-    // Of all its rows, since the filter blends the neighbours' into its edges.
+    // Of all its rows, since the filter blends the neighbours' into its edges: the columns and rows of ink,
+    // and one more on every side.
     int left = bitmap_.width;
     int right = 0;
-    for (const auto& [from, to] : rowInk_) {
+    int top = held.h;
+    int bottom = 0;
+    for (int row = 0; row < std::ssize(rowInk_); ++row) {
+      const auto [from, to] = rowInk_[row];
       if (from == to) continue;
       left = std::min(left, from);
       right = std::max(right, to);
+      top = std::min(top, row);
+      bottom = row + 1;
     }
     rowInk_.erase(rowInk_.begin(), rowInk_.end() - std::min(2, held.h));
-    const SDL_Rect inked = intersection(held, {left - 1, held.y, right - left + 2, held.h});
+    const SDL_Rect inked =
+        intersection(held, {left - 1, held.y + top - 1, right - left + 2, bottom - top + 2});
 
     std::vector<SDL_Color> pixels(pixels_.end() - std::min(2, held.h) * held.w, pixels_.end());
     pixels.swap(pixels_);
@@ -140,12 +140,18 @@ class Cutter {
       if (!isInked(pixels.front())) return;
       pixels = std::vector{pixels.front()};
     }
-    bitmap_.bands.push_back({shown, held, std::move(pixels), lastSeeThroughRow_ < held.y, inked});
+    Bitmap::Band band{shown, held, std::move(pixels), lastSeeThroughRow_ < held.y, inked};
+    if (sink_) {
+      sink_(std::move(band));
+    } else {
+      bitmap_.bands.push_back(std::move(band));
+    }
   }
 
   Bitmap bitmap_;
   Alpha alpha_;
   SDL_Rect wanted_;
+  Bitmap::BandSink sink_;
   std::vector<SDL_Color> row_;
   std::vector<SDL_Color> pixels_;            // of the band in the making
   std::vector<std::pair<int, int>> rowInk_;  // of each of its rows
@@ -166,10 +172,11 @@ SDL_Rect intersection(const SDL_Rect& one, const SDL_Rect& other) {
 }
 
 // libpng reads every kind of PNG, and unlike a general picture loader it is quiet about a damaged one.
-std::optional<Bitmap> Bitmap::ofFile(const std::string& path, Alpha alpha, const SDL_Rect& wanted) {
+std::optional<Bitmap> Bitmap::ofFile(const std::string& path, Alpha alpha, const SDL_Rect& wanted,
+                                     const BandSink& sink) {
   PngRows file(path);
   if (!file.open()) return std::nullopt;
-  Cutter cutter(file.width(), file.height(), alpha, wanted);
+  Cutter cutter(file.width(), file.height(), alpha, wanted, sink);
   if (!file.interlaced()) return cutter.cut([&](Row row) { return file.read(row); });
 
   std::vector<SDL_Color> pixels(static_cast<std::size_t>(file.width()) * file.height());
@@ -183,13 +190,13 @@ std::optional<Bitmap> Bitmap::ofFile(const std::string& path, Alpha alpha, const
 }
 
 std::optional<Bitmap> Bitmap::layered(const std::string& below, const std::string& above, Alpha alpha,
-                                      const SDL_Rect& wanted) {
+                                      const SDL_Rect& wanted, const BandSink& sink) {
   PngRows bottom(below);
   PngRows top(above);
   if (!bottom.open() || !top.open() || bottom.width() != top.width() || bottom.height() != top.height())
     return std::nullopt;
   std::vector<SDL_Color> upper(bottom.width());
-  return Cutter(bottom.width(), bottom.height(), alpha, wanted).cut([&](Row row) {
+  return Cutter(bottom.width(), bottom.height(), alpha, wanted, sink).cut([&](Row row) {
     if (!bottom.read(row) || !top.read(upper)) return false;
     std::ranges::transform(upper, row, row.begin(), over);
     return true;

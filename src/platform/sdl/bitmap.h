@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,11 +34,16 @@ struct Bitmap {
     SDL_Rect inked;  // the part of `held` that is not clear, with a clear rim for the filter to fade into
   };
 
+  // Takes each band as soon as it is cut, in place of the bitmap: the bitmap is then left without bands, and
+  // if it turns out that the picture cannot be read, those handed over are of no use.
+  using BandSink = std::function<void(Band)>;
+
   // Nothing if it cannot be read. What lies outside the wanted part is left out.
-  static std::optional<Bitmap> ofFile(const std::string& path, Alpha alpha, const SDL_Rect& wanted);
+  static std::optional<Bitmap> ofFile(const std::string& path, Alpha alpha, const SDL_Rect& wanted,
+                                      const BandSink& sink = {});
   // The picture above laid over the one below, as one. Nothing unless both can be read and are of one size.
   static std::optional<Bitmap> layered(const std::string& below, const std::string& above, Alpha alpha,
-                                       const SDL_Rect& wanted);
+                                       const SDL_Rect& wanted, const BandSink& sink = {});
   // With each square of so many pixels a side averaged into one.
   static std::optional<Bitmap> miniature(const std::string& path, Alpha alpha, int side);
   static std::optional<Bitmap> ofSurface(const Surface& surface, Alpha alpha, const SDL_Rect& wanted);
@@ -46,7 +52,6 @@ struct Bitmap {
   int height;
   Silhouette silhouette{width, height};
   bool opaque = true;
-  SDL_Rect inked{};  // the box around all that is not clear, with a clear rim for the filter to fade into
   std::vector<Band> bands;  // without the clear ones
 };
 

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <thread>
 
@@ -29,9 +31,9 @@ bool isOfFiles(const Picture& picture) { return !picture.text && picture.coarsen
 
 // The file, or the file with the other laid over it.
 std::optional<Bitmap> decodeFiles(const std::string& path, const std::string& overPath, Alpha alpha,
-                                  const SDL_Rect& wanted) {
-  if (overPath.empty()) return Bitmap::ofFile(path, alpha, wanted);
-  return Bitmap::layered(path, overPath, alpha, wanted);
+                                  const SDL_Rect& wanted, const Bitmap::BandSink& sink = {}) {
+  if (overPath.empty()) return Bitmap::ofFile(path, alpha, wanted, sink);
+  return Bitmap::layered(path, overPath, alpha, wanted, sink);
 }
 
 std::size_t bytesOf(const Textures::Need& need) {
@@ -165,7 +167,7 @@ void Textures::expect(std::span<const Picture* const> pictures) {
     } else if (early_.size() < kMostEarly) {
       early_.push_back({picture->path, picture->overPath,
                         std::async(std::launch::async, decodeFiles, picture->path, picture->overPath, alpha_,
-                                   kWholePicture),
+                                   kWholePicture, Bitmap::BandSink{}),
                         frame_});
     }
   }
@@ -189,109 +191,173 @@ void Textures::makeRoom(std::size_t wantedBytes) {
   SDL_RenderFlush(&renderer_);
 }
 
-// Only this thread may upload. It does so with whatever is ready, while the others go on decoding.
-void Textures::loadSideBySide(const std::vector<Need>& needs) {
-  std::vector<std::promise<std::optional<Bitmap>>> bitmaps(needs.size());
-  std::list<std::pair<std::size_t, std::future<std::optional<Bitmap>>>> awaited;
-  // Those decoded early are only waited for, and then they are whole.
-  std::vector<std::size_t> toDecode;
-  std::vector<SDL_Rect> parts;
-  for (std::size_t i = 0; i < needs.size(); ++i) {
-    const Picture& picture = *needs[i].picture;
-    const auto early = std::ranges::find_if(early_, [&](const Early& one) { return one.decodes(picture); });
-    if (early != early_.end() && isOfFiles(picture)) {
-      awaited.emplace_front(i, std::move(early->bitmap));
-      early_.erase(early);
-      ++decodedEarly_;
-      parts.push_back(kWholePicture);
-    } else {
-      awaited.emplace_front(i, bitmaps[i].get_future());
-      toDecode.push_back(i);
-      parts.push_back(needs[i].part);
-    }
-  }
-  std::atomic<std::size_t> next = 0;
-  const auto decodeNext = [&] {
-    const std::size_t n = next++;
-    if (n < toDecode.size()) bitmaps[toDecode[n]].set_value(decode(needs[toDecode[n]]));
-    return n < toDecode.size();
-  };
-  // Those of one band may go to the atlas. They go in the order asked for, so that each lands in the same
-  // cell on every run, and is filtered alike.
-  std::vector<std::pair<std::size_t, Bitmap>> small;
-  const auto keep = [&](std::size_t i, std::optional<Bitmap> bitmap) {
-    const Picture& picture = *needs[i].picture;
-    if (!bitmap) report(picture);
-    picture.texture = std::make_unique<Entry>(
-        *this, picture, bitmap ? upload(std::move(*bitmap), parts[i]) : Loaded{kWholePicture});
+// What the threads that decode hand to the one that uploads: a band as soon as it is cut, and at last the
+// rest of the picture, or nothing if it could not be decoded.
+class Textures::Delivery {
+ public:
+  struct Parcel {
+    std::size_t need;
+    std::optional<Bitmap::Band> band;
+    std::optional<Bitmap> rest;
   };
 
-  std::vector<std::jthread> others(std::min({kMostOtherThreads, std::max<std::size_t>(toDecode.size(), 1) - 1,
-                                             bytesOfAll(needs) / kBytesWorthAThread}));
+  void send(Parcel parcel) {
+    auto sent = std::make_unique<Parcel>(std::move(parcel));
+    {
+      const std::scoped_lock hold(mutex_);
+      parcels_.push_back(std::move(sent));
+    }
+    arrived_.notify_one();
+  }
+
+  // Nothing if none has come and it is not to wait.
+  std::unique_ptr<Parcel> take(bool waiting) {
+    std::unique_lock hold(mutex_);
+    if (waiting) arrived_.wait(hold, [&] { return !parcels_.empty(); });
+    if (parcels_.empty()) return nullptr;
+    std::unique_ptr<Parcel> parcel = std::move(parcels_.front());
+    parcels_.pop_front();
+    return parcel;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::deque<std::unique_ptr<Parcel>> parcels_;
+};
+
+// Only this thread may upload. It does so band by band as they are cut, on whichever thread, so that a
+// picture is never whole in memory twice over. A picture of one band waits to the end for the atlas.
+void Textures::loadSideBySide(const std::vector<Need>& needs) {
+  struct Loading {
+    Loaded loaded;
+    std::optional<Bitmap::Band> first;  // until it is known whether it is alone
+    int bands = 0;
+    bool failed = false;
+  };
+  std::vector<Loading> loading;
+  for (const Need& need : needs) loading.push_back({Loaded{need.part}});
+  // Those decoded early are only waited for, and then they are whole.
+  std::vector<std::optional<std::future<std::optional<Bitmap>>>> early(needs.size());
+  for (std::size_t i = 0; i < needs.size(); ++i) {
+    const Picture& picture = *needs[i].picture;
+    const auto known = std::ranges::find_if(early_, [&](const Early& one) { return one.decodes(picture); });
+    if (known != early_.end() && isOfFiles(picture)) {
+      early[i] = std::move(known->bitmap);
+      early_.erase(known);
+      ++decodedEarly_;
+      loading[i].loaded.part = kWholePicture;
+    }
+  }
+
+  std::size_t left = needs.size();
+  std::vector<std::size_t> alone;
+  const auto receive = [&](Delivery::Parcel parcel) {
+    Loading& one = loading[parcel.need];
+    const auto add = [&](Bitmap::Band band) {
+      if (++one.bands == 1) return one.first.emplace(std::move(band)), void();
+      if (one.first) upload(*std::exchange(one.first, std::nullopt), false, one.loaded);
+      upload(std::move(band), false, one.loaded);
+    };
+    if (parcel.band) return add(std::move(*parcel.band));
+    --left;
+    if (!parcel.rest) {
+      one = {.loaded = Loaded{kWholePicture}, .failed = true};
+      return;
+    }
+    for (Bitmap::Band& band : parcel.rest->bands) add(std::move(band));
+    one.loaded.size = Size(parcel.rest->width, parcel.rest->height);
+    one.loaded.opaque = parcel.rest->opaque;
+    one.loaded.silhouette = std::move(parcel.rest->silhouette);
+    if (one.first) alone.push_back(parcel.need);
+  };
+
+  Delivery delivery;
+  const std::thread::id uploader = std::this_thread::get_id();
+  std::atomic<std::size_t> next = 0;
+  const auto decodeNext = [&] {
+    const std::size_t i = next++;
+    if (i >= needs.size()) return false;
+    if (early[i]) {
+      delivery.send({i, std::nullopt, early[i]->get()});
+      return true;
+    }
+    // This thread uploads its own bands at once, and those of the others in between.
+    const auto sink = [&, i](Bitmap::Band band) {
+      if (std::this_thread::get_id() != uploader) return delivery.send({i, std::move(band)});
+      receive({i, std::move(band)});
+      while (const std::unique_ptr<Delivery::Parcel> parcel = delivery.take(false))
+        receive(std::move(*parcel));
+    };
+    delivery.send({i, std::nullopt, decode(needs[i], sink)});
+    return true;
+  };
+
+  const std::size_t toDecode = static_cast<std::size_t>(
+      std::ranges::count_if(early, [](const auto& bitmap) { return !bitmap.has_value(); }));
+  std::vector<std::jthread> others(std::min(
+      {kMostOtherThreads, std::max<std::size_t>(toDecode, 1) - 1, bytesOfAll(needs) / kBytesWorthAThread}));
   for (std::jthread& other : others) {
     other = std::jthread([&] {
       while (decodeNext()) {
       }
     });
   }
-  const auto isReady = [](const auto& one) { return one.second.wait_for(0s) == std::future_status::ready; };
-  while (!awaited.empty()) {
-    auto ready = std::ranges::find_if(awaited, isReady);
-    if (ready == awaited.end() && decodeNext()) continue;
-    if (ready == awaited.end()) ready = awaited.begin();
-    const std::size_t i = ready->first;
-    std::optional<Bitmap> bitmap = ready->second.get();
-    awaited.erase(ready);
-    if (bitmap && bitmap->bands.size() == 1) {
-      small.emplace_back(i, std::move(*bitmap));
-    } else {
-      keep(i, std::move(bitmap));
+  while (left > 0) {
+    if (const std::unique_ptr<Delivery::Parcel> parcel = delivery.take(false)) {
+      receive(std::move(*parcel));
+    } else if (!decodeNext()) {
+      receive(*delivery.take(true));
     }
   }
-  std::ranges::sort(small, std::less(), &std::pair<std::size_t, Bitmap>::first);
-  for (auto& [i, bitmap] : small) keep(i, std::move(bitmap));
+
+  // Those of one band go to the atlas in the order asked for, so that each lands in the same cell on every
+  // run, and is filtered alike.
+  std::ranges::sort(alone);
+  for (const std::size_t i : alone)
+    upload(*std::exchange(loading[i].first, std::nullopt), true, loading[i].loaded);
+  for (std::size_t i = 0; i < needs.size(); ++i) {
+    const Picture& picture = *needs[i].picture;
+    if (loading[i].failed) report(picture);
+    picture.texture = std::make_unique<Entry>(*this, picture, std::move(loading[i].loaded));
+  }
 }
 
-std::optional<Bitmap> Textures::decode(const Need& need) {
+std::optional<Bitmap> Textures::decode(const Need& need, const Bitmap::BandSink& sink) {
   const Picture& picture = *need.picture;
   if (picture.coarseness > 1) return Bitmap::miniature(picture.path, alpha_, picture.coarseness);
   if (!picture.overPath.empty() || !picture.text)
-    return decodeFiles(picture.path, picture.overPath, alpha_, need.part);
+    return decodeFiles(picture.path, picture.overPath, alpha_, need.part, sink);
   const std::scoped_lock turn(oneTypesetter_);
   return Bitmap::ofSurface(typesetter_.paint(atDensity(*picture.text, picture.density)), alpha_, need.part);
 }
 
-Textures::Loaded Textures::upload(Bitmap bitmap, const SDL_Rect& part) {
-  Loaded loaded{part, Size(bitmap.width, bitmap.height), bitmap.opaque, std::move(bitmap.silhouette)};
-  for (Bitmap::Band& band : bitmap.bands) {
-    // Let go band by band, so that each texture can take the place of the band before it.
-    const std::vector<SDL_Color> pixels = std::move(band.pixels);
-    const SDL_Rect inked = intersection(band.inked, bitmap.inked);
-    const SDL_Rect shown = intersection(band.shown, inked);
-    const SDL_Rect held = intersection(band.held, inked);
-    if (SDL_RectEmpty(&shown) == SDL_TRUE) continue;
+void Textures::upload(Bitmap::Band band, bool alone, Loaded& loaded) {
+  // Let go of the band's pixels as it goes, so that its texture can take the place of the band before it.
+  const std::vector<SDL_Color> pixels = std::move(band.pixels);
+  const SDL_Rect shown = intersection(band.shown, band.inked);
+  const SDL_Rect held = intersection(band.held, band.inked);
+  if (SDL_RectEmpty(&shown) == SDL_TRUE) return;
 
-    if (pixels.size() == 1) {
-      loaded.pieces.push_back({nullptr, nullptr, pixels.front(), toRect(shown), toRect(held), band.opaque});
-      continue;
-    }
-    const SDL_Color* corner = &pixels[(held.y - band.held.y) * band.held.w + held.x - band.held.x];
-    if (bitmap.bands.size() == 1) {
-      if (std::optional<Piece> piece = intoAtlas(corner, band.held.w, shown, held, band.opaque, loaded)) {
-        loaded.pieces.push_back(std::move(*piece));
-        continue;
-      }
-    }
-    const SDL_Rect padded{held.x, held.y, paddedSide(held.w), paddedSide(held.h)};
-    SDL_Texture* texture =
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, padded.w, padded.h);
-    if (texture == nullptr) continue;
-    loaded.pieces.push_back(
-        {decltype(Piece::owned)(texture), texture, kUntinted, toRect(shown), toRect(padded), band.opaque});
-    fill(*texture, corner, band.held.w, held.w, held.h);
-    loaded.bytes += kBytesPerPixel * padded.w * padded.h;
+  if (pixels.size() == 1) {
+    loaded.pieces.push_back({nullptr, nullptr, pixels.front(), toRect(shown), toRect(held), band.opaque});
+    return;
   }
-  return loaded;
+  const SDL_Color* corner = &pixels[(held.y - band.held.y) * band.held.w + held.x - band.held.x];
+  if (alone) {
+    if (std::optional<Piece> piece = intoAtlas(corner, band.held.w, shown, held, band.opaque, loaded)) {
+      loaded.pieces.push_back(std::move(*piece));
+      return;
+    }
+  }
+  const SDL_Rect padded{held.x, held.y, paddedSide(held.w), paddedSide(held.h)};
+  SDL_Texture* texture =
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, padded.w, padded.h);
+  if (texture == nullptr) return;
+  loaded.pieces.push_back(
+      {decltype(Piece::owned)(texture), texture, kUntinted, toRect(shown), toRect(padded), band.opaque});
+  fill(*texture, corner, band.held.w, held.w, held.h);
+  loaded.bytes += kBytesPerPixel * padded.w * padded.h;
 }
 
 // A page of the atlas takes an eighth of the budget, and so four times the pixels in the sharp set.

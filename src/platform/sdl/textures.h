@@ -83,10 +83,12 @@ class Textures {
     }
   };
 
+  class Delivery;
+
   void makeRoom(std::size_t wantedBytes);
   void loadSideBySide(const std::vector<Need>& needs);
-  std::optional<Bitmap> decode(const Need& need);
-  Loaded upload(Bitmap bitmap, const SDL_Rect& part);
+  std::optional<Bitmap> decode(const Need& need, const Bitmap::BandSink& sink);
+  void upload(Bitmap::Band band, bool alone, Loaded& loaded);
   std::optional<Piece> intoAtlas(const SDL_Color* corner, int stride, const SDL_Rect& shown,
                                  const SDL_Rect& held, bool opaque, Loaded& loaded);
   bool letGoOfOneInTheAtlas();
