@@ -1,8 +1,11 @@
 #include <png.h>
 
+#include <fstream>
+
 #include "engine/scroll_view.h"
 #include "fixtures/bare_engine.h"
 #include "fixtures/screenshot.h"
+#include "platform/desktop/heap.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/textures.h"
@@ -177,41 +180,37 @@ TEST_F(Rendering, ItsTallyCountsThePixelsBlendedApartFromThoseOnlyWritten) {
   EXPECT_EQ(tally.batches, 2);
 }
 
-// Opaque pictures side by side that fill the screen together hide the scene behind them as one does, and
-// only then: with a gap between them it is drawn.
-TEST_F(Rendering, PicturesThatFillTheScreenTogetherSpareWhatLiesBehindThem) {
-  // Of stripes, or a band of one colour would be drawn as a shape and not copied.
-  const auto opaque = [&](const std::string& name, int width, int height) {
-    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    for (int x = 0; x < width; ++x) {
-      const SDL_Rect stripe{x, 0, 1, height};
-      SDL_FillRect(surface.get(), &stripe, SDL_MapRGBA(surface->format, x % 256, 120, 150, 255));
+// Textures come and go by the megabyte, and the heap keeps what they free for the next ones. Once a budget's
+// worth has been let go, a frame that loads nothing hands it back.
+TEST_F(Rendering, MemoryThatTexturesLeaveIsHandedBackInAFrameThatLoadsNothing) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer keeps freed memory aside, and hands none back";
+#endif
+  const auto megabytesInMemory = [] {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != "RssAnon:";) {
     }
-    IMG_SavePNG(surface.get(), (assets / name).c_str());
-    return Picture{.path = assets / name, .size = {static_cast<float>(width), static_cast<float>(height)}};
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
   };
+  keepOneWarmHeap();
   sdl::Offscreen window({320, 568}, *this);
-  const Picture left = opaque("left.png", 320, 1136);
-  const Picture right = opaque("right.png", 320, 1136);
-  const Transform upright{.a = 1, .d = 1};
-  for (const float gap : {0.0F, 8.0F}) {
-    const Picture behind = opaque("behind.png", 64, 64);
-    const auto frame = [&](bool withBehind) {
-      DrawList frame;
-      frame.start({640, 1136});
-      if (withBehind) frame.add(&behind, {DrawList::corners(upright, Rect::around({320, 568}, {600, 1000}))});
-      frame.add(&left, {DrawList::corners(upright, {{0, 0}, {320, 1136}})});
-      frame.add(&right, {DrawList::corners(upright, {{320 + gap, 0}, {320, 1136}})});
-      return frame;
-    };
-    window.renderer().load(frame(false));  // so that it is known that they are opaque
-
-    EXPECT_EQ(window.renderer().load(frame(true)), gap == 0 ? 0 : 1) << gap;
-    EXPECT_EQ(sdl::Textures::of(behind) != nullptr, gap != 0) << gap;
-    const sdl::Strokes::Tally tally = window.renderer().tally(frame(true));
-    EXPECT_EQ(tally.blendedPixels, 0) << gap;
-    EXPECT_NEAR(tally.copiedPixels, 320 * 568 + (gap == 0 ? 0 : 16 * 500 - 4 * 568), 1) << gap;
+  DrawList nothing;
+  nothing.start({640, 1136});
+  {
+    std::array<Picture, 4> backdrops;
+    for (Picture& backdrop : backdrops) backdrop = {.path = baked("PottyViewBG.png"), .size = {900, 1440}};
+    DrawList frame;
+    frame.start({640, 1136});
+    for (const Picture& backdrop : backdrops)
+      frame.add(&backdrop, {DrawList::corners({.a = 0.5, .d = 0.5, .tx = 320, .ty = 568},
+                                              Rect::around({}, backdrop.size))});
+    ASSERT_EQ(window.renderer().load(frame), 4);
   }
+  const double kept = megabytesInMemory();
+  window.renderer().load(nothing);
+  EXPECT_LT(megabytesInMemory(), kept - 10);
 }
 
 // Each page of a flipbook is decoded while the one before it shows, and looks as it would have done: the

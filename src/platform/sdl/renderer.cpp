@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <ranges>
 #include <span>
 
@@ -108,78 +107,23 @@ void addInkedTiles(const Silhouette& silhouette, const Rect& part, const Rect& b
   }
 }
 
-// The picture of a batch that hides what lies behind it, and the part of it that is drawn.
-struct Hider {
-  const Textures::Loaded* picture;
-  Rect part;
-};
-
-std::optional<Hider> hider(const DrawList& frame, const DrawList::Batch& batch) {
+bool hidesAllBehindIt(const DrawList& frame, const DrawList::Batch& batch) {
+  const Rect screen{{}, frame.visible()};
   const Textures::Loaded* picture = batch.picture != nullptr ? Textures::of(*batch.picture) : nullptr;
   const DrawList::Quad& quad = frame.quads()[batch.first];
   if (picture == nullptr || !picture->opaque || quad.opacity != 255 || batch.additive ||
-      !picture->holds(neededPart(frame, batch)))
-    return std::nullopt;
+      batch.clip != screen || !picture->holds(neededPart(frame, batch)))
+    return false;
   const Rect part = partInPixels(quad, picture->size);
-  if (part.empty()) return std::nullopt;
-  return Hider{picture, part};
+  const auto covered = [&](Point corner) { return part.contains(placing(quad, part).undo(corner)); };
+  return !part.empty() && std::ranges::all_of(DrawList::corners({}, screen), covered);
 }
 
-bool hidesAllBehindIt(const DrawList& frame, const DrawList::Batch& batch) {
-  const Rect screen{{}, frame.visible()};
-  const std::optional<Hider> hiding = hider(frame, batch);
-  if (!hiding || batch.clip != screen) return false;
-  const DrawList::Quad& quad = frame.quads()[batch.first];
-  const auto covered = [&](Point corner) {
-    return hiding->part.contains(placing(quad, hiding->part).undo(corner));
-  };
-  return std::ranges::all_of(DrawList::corners({}, screen), covered);
-}
-
-// What an upright opaque picture hides of the screen.
-std::optional<Rect> hiddenBy(const DrawList& frame, const DrawList::Batch& batch) {
-  const std::optional<Hider> hiding = hider(frame, batch);
-  if (!hiding || batch.count > 1) return std::nullopt;
-  const Transform toWorld = placing(frame.quads()[batch.first], hiding->part);
-  if (!isUpright(toWorld)) return std::nullopt;
-  return toWorld.apply(hiding->part).intersection(batch.clip);
-}
-
-// The parts of the boxes that the cut leaves, but for slivers that rounding leaves between pictures that
-// meet.
-std::vector<Rect> without(const std::vector<Rect>& boxes, const Rect& cut) {
-  constexpr float kSliver = 1e-3F;
-  std::vector<Rect> left;
-  for (const Rect& box : boxes) {
-    const Rect shared = box.intersection(cut);
-    if (std::min(shared.size.width, shared.size.height) <= kSliver) {
-      left.push_back(box);
-      continue;
-    }
-    const float bottom = shared.bottom();
-    const float top = shared.top();
-    for (const Rect& piece : {Rect{box.origin, {box.size.width, bottom - box.bottom()}},
-                              Rect{{box.left(), top}, {box.size.width, box.top() - top}},
-                              Rect{{box.left(), bottom}, {shared.left() - box.left(), top - bottom}},
-                              Rect{{shared.right(), bottom}, {box.right() - shared.right(), top - bottom}}}) {
-      if (std::min(piece.size.width, piece.size.height) > kSliver) left.push_back(piece);
-    }
-  }
-  return left;
-}
-
-// A popup that fills the screen spares the scene behind it from being drawn, and from being kept in memory:
-// one picture that hides all of the screen, or upright ones side by side that hide it together.
+// A popup that fills the screen spares the scene behind it from being drawn, and from being kept in memory.
 std::span<const DrawList::Batch> uncovered(const DrawList& frame) {
-  constexpr std::size_t kMostGaps = 16;  // beyond which the pictures are not worth adding up
   const std::span batches(frame.batches());
-  std::vector<Rect> gaps{{{}, frame.visible()}};
   for (std::size_t i = batches.size(); i-- > 0;) {
     if (hidesAllBehindIt(frame, batches[i])) return batches.subspan(i);
-    const std::optional<Rect> hidden = gaps.size() <= kMostGaps ? hiddenBy(frame, batches[i]) : std::nullopt;
-    if (!hidden) continue;
-    gaps = without(gaps, *hidden);
-    if (gaps.empty()) return batches.subspan(i);
   }
   return batches;
 }

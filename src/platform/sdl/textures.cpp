@@ -24,7 +24,6 @@ constexpr std::size_t kMostOtherThreads = 5;
 constexpr std::size_t kBytesWorthAThread = 512U << 10U;
 // Pictures decoded before they are needed wait as bitmaps, and so they are few.
 constexpr std::size_t kMostEarly = 4;
-constexpr std::size_t kShareOfTheBudgetLetGo = 8;
 
 // A picture of a file, as it is or with another laid over it, can be decoded early.
 bool isOfFiles(const Picture& picture) { return !picture.text && picture.coarseness == 1; }
@@ -143,7 +142,7 @@ std::size_t Textures::load(std::span<const Need> frame) {
     }
   }
   if (fresh.empty()) {
-    if (letGo_ >= budget_ / kShareOfTheBudgetLetGo) {
+    if (letGo_ >= budget_) {
       handBackFreedMemory();
       letGo_ = 0;
     }

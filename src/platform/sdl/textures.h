@@ -56,9 +56,9 @@ class Textures {
   // In bytes of real textures; what is over it is let go at the next load.
   void setBudget(std::size_t bytes) { budget_ = bytes; }
   // Makes the pictures of one frame ready to draw, and answers how many it had to load, whether decoded now
-  // or early. In a frame that loads none, once textures worth an eighth of the budget have been let go, it
-  // hands the memory that they leave free back to the system: by then what came after them has taken what it
-  // could of it.
+  // or early. In a frame that loads none, once textures worth the whole budget have been let go, as when the
+  // scene has changed, it hands the memory that they leave free back to the system: by then what came after
+  // them has taken what it could of it.
   std::size_t load(std::span<const Need> frame);
   // Starts decoding, on a thread of its own, each picture that the next frames are expected to need and
   // that is not loaded, so that when it is needed it only has to be uploaded. What the frame after this one
