@@ -213,6 +213,30 @@ TEST_F(Rendering, MemoryThatTexturesLeaveIsHandedBackInAFrameThatLoadsNothing) {
   EXPECT_LT(megabytesInMemory(), kept - 10);
 }
 
+// A backdrop is decoded in part, as far as it is seen; once it has moved, whole. Seen again after it has been
+// let go, as in the next scene, it is decoded in part again.
+TEST_F(Rendering, ABackdropThatMovedIsDecodedWholeUntilItIsLetGo) {
+  sdl::Offscreen window({320, 568}, *this);
+  const auto decodedWhole = [&](const Picture& backdrop, float x) {
+    DrawList frame;
+    frame.start({640, 1136});
+    frame.add(&backdrop, {DrawList::corners({.a = 1, .d = 1}, Rect::around({x, 568}, backdrop.size))});
+    window.renderer().load(frame);
+    const sdl::Textures::Loaded* loaded = sdl::Textures::of(backdrop);
+    return loaded != nullptr && SDL_RectEquals(&loaded->part, &sdl::kWholePicture) == SDL_TRUE;
+  };
+  const auto backdrop = [] {
+    return std::make_unique<Picture>(
+        Picture{.name = "Backdrop.png", .path = baked("PottyViewBG.png"), .size = {900, 1440}});
+  };
+  std::unique_ptr<Picture> first = backdrop();
+  EXPECT_FALSE(decodedWhole(*first, 320));
+  EXPECT_TRUE(decodedWhole(*first, 220));
+  EXPECT_TRUE(decodedWhole(*first, 320));
+  first.reset();
+  EXPECT_FALSE(decodedWhole(*backdrop(), 320));
+}
+
 // Each page of a flipbook is decoded while the one before it shows, and looks as it would have done: the
 // backdrop is taller than the screen, so that it is decoded whole where it would have been decoded in part.
 // One page is a picture with another laid over it.

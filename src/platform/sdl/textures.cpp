@@ -91,6 +91,8 @@ class Textures::Entry : public Texture {
     books_.bytes_ -= loaded.bytes;
     books_.letGo_ += loaded.bytes;
     if (loaded.cell) books_.atlas_->free(*loaded.cell);
+    // What moved in one scene may stand still in the next.
+    books_.roaming_.erase((*place_)->name);
     books_.byLastSight_.erase(place_);
   }
 
@@ -130,8 +132,8 @@ std::size_t Textures::load(std::span<const Need> frame) {
   std::vector<Need> fresh;
   for (const auto& [picture, part] : frame) {
     if (picture->texture && !of(*picture)->holds(part)) {
-      roaming_.insert(picture->name);
       picture->texture.reset();
+      roaming_.insert(picture->name);
     }
     if (picture->texture) {
       Entry::of(*picture).see();

@@ -108,7 +108,7 @@ class Textures {
   std::vector<std::future<std::optional<Bitmap>>> leaving_;
   std::size_t decodedEarly_ = 0;
   std::list<const Picture*> byLastSight_;  // the latest last
-  std::set<std::string> roaming_;          // seen to move, and so loaded whole
+  std::set<std::string> roaming_;          // seen to move since they were loaded, and so loaded whole
   std::set<std::string> reported_;
 };
 
