@@ -183,8 +183,8 @@ TEST_F(Rendering, ItsTallyCountsThePixelsBlendedApartFromThoseOnlyWritten) {
 // Textures come and go by the megabyte, and the heap keeps what they free for the next ones. Once a budget's
 // worth has been let go, a frame that loads nothing hands it back.
 TEST_F(Rendering, MemoryThatTexturesLeaveIsHandedBackInAFrameThatLoadsNothing) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the address sanitizer keeps freed memory aside, and hands none back";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's heap keeps freed memory aside, and hands none back";
 #endif
   const auto megabytesInMemory = [] {
     std::ifstream status("/proc/self/status");
