@@ -30,7 +30,7 @@ bool isOfFiles(const Picture& picture) { return !picture.text && picture.coarsen
 
 // The file, or the file with the other laid over it.
 std::optional<Bitmap> decodeFiles(const std::string& path, const std::string& overPath, Alpha alpha,
-                                  const SDL_Rect& wanted, const Bitmap::BandSink& sink = {}) {
+                                  const SDL_Rect& wanted, const Bitmap::BandSink& sink) {
   if (overPath.empty()) return Bitmap::ofFile(path, alpha, wanted, sink);
   return Bitmap::layered(path, overPath, alpha, wanted, sink);
 }
@@ -161,9 +161,7 @@ std::size_t Textures::load(std::span<const Need> frame) {
 void Textures::expect(std::span<const Picture* const> pictures) {
   for (const Picture* picture : pictures) {
     if (picture->texture || !isOfFiles(*picture) || picture->path.empty()) continue;
-    const auto known =
-        std::ranges::find_if(early_, [&](const Early& early) { return early.decodes(*picture); });
-    if (known != early_.end()) {
+    if (const auto known = earlyOf(*picture); known != early_.end()) {
       known->expectedIn = frame_;
     } else if (early_.size() < kMostEarly) {
       early_.push_back({picture->path, picture->overPath,
@@ -179,6 +177,12 @@ void Textures::expect(std::span<const Picture* const> pictures) {
   std::erase_if(early_, [&](const Early& early) { return early.expectedIn < frame_; });
   std::erase_if(leaving_,
                 [](const auto& bitmap) { return bitmap.wait_for(0s) == std::future_status::ready; });
+}
+
+// The picture decoded early for this one, if any. A miniature shares its file, but it is never decoded early.
+std::vector<Textures::Early>::iterator Textures::earlyOf(const Picture& picture) {
+  if (!isOfFiles(picture)) return early_.end();
+  return std::ranges::find_if(early_, [&](const Early& early) { return early.decodes(picture); });
 }
 
 void Textures::makeRoom(std::size_t wantedBytes) {
@@ -242,8 +246,7 @@ void Textures::loadSideBySide(const std::vector<Need>& needs) {
   std::vector<std::optional<std::future<std::optional<Bitmap>>>> early(needs.size());
   for (std::size_t i = 0; i < needs.size(); ++i) {
     const Picture& picture = *needs[i].picture;
-    const auto known = std::ranges::find_if(early_, [&](const Early& one) { return one.decodes(picture); });
-    if (known != early_.end() && isOfFiles(picture)) {
+    if (const auto known = earlyOf(picture); known != early_.end()) {
       early[i] = std::move(known->bitmap);
       early_.erase(known);
       ++decodedEarly_;
@@ -327,8 +330,7 @@ void Textures::loadSideBySide(const std::vector<Need>& needs) {
 std::optional<Bitmap> Textures::decode(const Need& need, const Bitmap::BandSink& sink) {
   const Picture& picture = *need.picture;
   if (picture.coarseness > 1) return Bitmap::miniature(picture.path, alpha_, picture.coarseness);
-  if (!picture.overPath.empty() || !picture.text)
-    return decodeFiles(picture.path, picture.overPath, alpha_, need.part, sink);
+  if (isOfFiles(picture)) return decodeFiles(picture.path, picture.overPath, alpha_, need.part, sink);
   const std::scoped_lock turn(oneTypesetter_);
   return Bitmap::ofSurface(typesetter_.paint(atDensity(*picture.text, picture.density)), alpha_, need.part);
 }

@@ -85,6 +85,7 @@ class Textures {
 
   class Delivery;
 
+  std::vector<Early>::iterator earlyOf(const Picture& picture);
   void makeRoom(std::size_t wantedBytes);
   void loadSideBySide(const std::vector<Need>& needs);
   std::optional<Bitmap> decode(const Need& need, const Bitmap::BandSink& sink);
