@@ -1,7 +1,5 @@
 #include <png.h>
 
-#include <fstream>
-
 #include "engine/scroll_view.h"
 #include "fixtures/bare_engine.h"
 #include "fixtures/screenshot.h"
@@ -186,14 +184,7 @@ TEST_F(Rendering, MemoryThatTexturesLeaveIsHandedBackInAFrameThatLoadsNothing) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "a sanitizer's heap keeps freed memory aside, and hands none back";
 #endif
-  const auto megabytesInMemory = [] {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "RssAnon:";) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-  };
+  const auto megabytesInMemory = [] { return statusMegabytes("RssAnon"); };
   keepOneWarmHeap();
   sdl::Offscreen window({320, 568}, *this);
   DrawList nothing;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/desktop/heap.h"
 
 namespace daycare::bench {
 
@@ -30,16 +30,6 @@ double millisecondsOf(const auto& work) {
 inline double median(std::vector<double> values) {
   std::ranges::sort(values);
   return values.at(values.size() / 2);
-}
-
-// A figure of the kernel's about this process, in megabytes.
-inline double statusMegabytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word && word != field + ":";) {
-  }
-  double kilobytes = 0;
-  status >> kilobytes;
-  return kilobytes / 1024;
 }
 
 // The most that this process has had in memory at once.
