@@ -57,7 +57,6 @@ void playOnDesktop(const DesktopOptions& options) {
   const std::string assets = findAssetFolder();
   Complaints trace;
   sdl::Window window({"Day Care", assets + "/AppIcon.png", options.window, options.fullscreen}, trace);
-  fillHeapInLargePages();
   sdl::Mixer mixer;
   if (!mixer.open()) std::cerr << "There is no sound device, so the game is silent.\n";
   DesktopHost host(Settings::read(options.data + "/settings.toml"),

@@ -129,7 +129,6 @@ void run(const Options& options) {
   sdl::Offscreen window(options.window, trace);
   const Megabytes bare = megabytesOfABareWindow(window.renderer(), options.window);
   window.renderer().warmUp();
-  fillHeapInLargePages();
   Floors floors(window.renderer(), options.window);
   floors.take();
   const double crowd = millisecondsToTickAndListACrowd();

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -22,16 +19,6 @@ inline void keepOneWarmHeap() {
   mallopt(M_TOP_PAD, kRoom);
   mallopt(M_TRIM_THRESHOLD, 2 * kRoom);
   mallopt(M_MXFAST, 0);  // or freed crumbs would keep the gaps between pictures from joining
-#endif
-}
-
-// Fresh memory comes much faster in large pages. Call it once the window is open: the graphics driver asks
-// for megabytes that it never touches, and large pages would make them real.
-inline void fillHeapInLargePages() {
-#ifdef __GLIBC__
-  const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  const std::uintptr_t unused = (end - mallinfo2().keepcost) / getpagesize() * getpagesize();
-  madvise(reinterpret_cast<void*>(unused), end - unused, MADV_HUGEPAGE);
 #endif
 }
 
