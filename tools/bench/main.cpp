@@ -1,6 +1,7 @@
 // Plays the game on the real renderer and times it. Figures are ratios to floors taken in the same run, so
 // that they mean much the same on any machine. The README explains them.
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kOneIn = 31;  // a prime, so as not to fall in step with an animation
 constexpr int kCrowd = 500;
+constexpr int kRounds = 3;  // the first is timed; the others show whether the memory keeps growing
 
 class Complaints : public Trace {
   void record(Kind, std::string_view text) override { std::cerr << "Cannot read " << text << '\n'; }
@@ -101,21 +103,31 @@ void printLaunch(const std::optional<Launch>& launch) {
 
 struct Options {
   int oneIn = kOneIn;
+  int rounds = kRounds;
   Size window = kDesignSize;
 };
 
-// A larger screen paints fewer of the ordinary frames, so that the run takes about as long.
-int oneInFor(Size window) {
-  const auto pixels = [](Size size) { return size.width * size.height; };
-  int oneIn = static_cast<int>(kOneIn * std::max(1.0F, pixels(window) / pixels(kDesignSize)));
-  const auto prime = [](int number) {
-    for (int factor = 2; factor * factor <= number; ++factor) {
-      if (number % factor == 0) return false;
+// The first prime from `number` on.
+int primeFrom(double number) {
+  const auto prime = [](int candidate) {
+    for (int factor = 2; factor * factor <= candidate; ++factor) {
+      if (candidate % factor == 0) return false;
     }
     return true;
   };
-  while (!prime(oneIn)) ++oneIn;
-  return oneIn;
+  int candidate = std::max(2, static_cast<int>(std::ceil(number)));
+  while (!prime(candidate)) ++candidate;
+  return candidate;
+}
+
+// A larger screen paints fewer of the ordinary frames, and plays one round, so that the run takes less long.
+// Every frame that loads is still painted, as those are few and the slowest: a sample of them would make
+// the 99th percentile a matter of luck.
+Options optionsFor(Size window) {
+  const auto pixels = [](Size size) { return size.width * size.height; };
+  const double larger = pixels(window) / pixels(kDesignSize);
+  if (larger <= 1) return {.window = window};
+  return {.oneIn = primeFrom(kOneIn * larger), .rounds = 1, .window = window};
 }
 
 void run(const Options& options) {
@@ -142,12 +154,12 @@ void run(const Options& options) {
   day.playCloseUps();
   const std::deque<Row> closeUps = day.takeRows();
   const double afterOne = peakMegabytes() - bare.peak;
-  for (int round = 2; round <= 3; ++round) {
+  for (int round = 2; round <= options.rounds; ++round) {
     day.playRound(kRarely);
     day.takeRows();
     floors.take();
   }
-  const double afterThree = peakMegabytes() - bare.peak;
+  const double afterAll = peakMegabytes() - bare.peak;
   const double code = fileMegabytes() - bare.files;
 
   std::printf("At %.0fx%.0f pixels.\n", options.window.width, options.window.height);
@@ -155,8 +167,12 @@ void run(const Options& options) {
               floors.frame(), floors.backdrop());
   std::printf(
       "Every frame is ticked, listed and loaded. Painted are all that decode a picture or have a slow\n"
-      "tick, and one in %d of the rest, which counts %d times.\n\n",
-      options.oneIn, options.oneIn);
+      "tick, and one in %d of the rest, which counts %d times.\n%s\n\n",
+      options.oneIn, options.oneIn,
+      options.rounds > 1
+          ? numbered("After the close-ups, %d more rounds are played for the memory.", options.rounds - 1)
+                .c_str()
+          : "One round is played.");
   std::printf(
       "Counted on the painted frames, which count as above: the screens of pixels blended (99th\n"
       "percentile and most) and the draw calls (the same), whatever the machine.\n\n");
@@ -164,35 +180,46 @@ void run(const Options& options) {
   std::printf("Ticking and listing %d animated sprites: %.3f of a bare frame.\n", kCrowd,
               crowd / floors.frame());
   if (ownSize) printLaunch(launch);
-  std::printf("Peak memory above a bare window's %.0f MB: %.1f MB after one round, %.1f MB after three.\n",
-              bare.peak, afterOne, afterThree);
+  std::printf("Peak memory above a bare window's %.0f MB: %.1f MB after one round", bare.peak, afterOne);
+  if (options.rounds > 1) std::printf(", %.1f MB after %d", afterAll, options.rounds);
+  std::printf(".\n");
   std::printf(
       "Of that, %.1f MB are pages of programs and files, most of them the graphics driver's compiler.\n\n",
       code);
   std::printf("frame %.2f\nlogic %.3f\nopen %.2f\nblended %.2f\nbatches %d\nmemory %.1f\n", worst.frame,
-              worst.logic, worst.open, worst.blended, worst.batches, afterThree);
+              worst.logic, worst.open, worst.blended, worst.batches, afterAll);
 }
 
 }  // namespace
 }  // namespace daycare::bench
 
 int main(int argc, char** argv) {
-  daycare::bench::Options options;
+  bool everyFrame = false;
+  int width = 0;
+  int height = 0;
+  int rounds = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
-    int width = 0;
-    int height = 0;
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    bool read = false;
     if (word == "--every-frame") {
-      options.oneIn = 1;
-    } else if (word == "--size" && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 &&
-               width > 0 && height > 0) {
-      options.window = daycare::Size(width, height);
-      if (options.oneIn != 1) options.oneIn = daycare::bench::oneInFor(options.window);
-    } else {
-      std::cerr << "Usage: bench [--every-frame] [--size WIDTHxHEIGHT]\n";
+      read = everyFrame = true;
+    } else if (word == "--size") {
+      read = std::sscanf(value, "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
+      ++i;
+    } else if (word == "--rounds") {
+      read = std::sscanf(value, "%d", &rounds) == 1 && rounds > 0;
+      ++i;
+    }
+    if (!read) {
+      std::cerr << "Usage: bench [--every-frame] [--size WIDTHxHEIGHT] [--rounds N]\n";
       return 2;
     }
   }
+  daycare::bench::Options options =
+      width > 0 ? daycare::bench::optionsFor(daycare::Size(width, height)) : daycare::bench::Options{};
+  if (everyFrame) options.oneIn = 1;
+  if (rounds > 0) options.rounds = rounds;
   try {
     daycare::bench::run(options);
   } catch (const std::runtime_error& error) {
