@@ -121,7 +121,7 @@ int primeFrom(double number) {
 }
 
 // A larger screen paints fewer of the ordinary frames, and plays one round, so that the run takes less long.
-// Every frame that loads is still painted, as those are few and the slowest: a sample of them would make
+// Every frame that loads is still painted: the slowest frames are among them, and a sample of them would make
 // the 99th percentile a matter of luck.
 Options optionsFor(Size window) {
   const auto pixels = [](Size size) { return size.width * size.height; };
