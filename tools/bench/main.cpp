@@ -1,7 +1,6 @@
 // Plays the game on the real renderer and times it. Figures are ratios to floors taken in the same run, so
 // that they mean much the same on any machine. The README explains them.
 
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <string_view>
@@ -107,19 +106,6 @@ struct Options {
   Size window = kDesignSize;
 };
 
-// The first prime from `number` on.
-int primeFrom(double number) {
-  const auto prime = [](int candidate) {
-    for (int factor = 2; factor * factor <= candidate; ++factor) {
-      if (candidate % factor == 0) return false;
-    }
-    return true;
-  };
-  int candidate = std::max(2, static_cast<int>(std::ceil(number)));
-  while (!prime(candidate)) ++candidate;
-  return candidate;
-}
-
 // A larger screen paints fewer of the ordinary frames, and plays one round, so that the run takes less long.
 // Every frame that loads is still painted: the slowest frames are among them, and a sample of them would make
 // the 99th percentile a matter of luck.
@@ -127,7 +113,15 @@ Options optionsFor(Size window) {
   const auto pixels = [](Size size) { return size.width * size.height; };
   const double larger = pixels(window) / pixels(kDesignSize);
   if (larger <= 1) return {.window = window};
-  return {.oneIn = primeFrom(kOneIn * larger), .rounds = 1, .window = window};
+  const auto prime = [](int number) {
+    for (int factor = 2; factor * factor <= number; ++factor) {
+      if (number % factor == 0) return false;
+    }
+    return true;
+  };
+  int oneIn = static_cast<int>(kOneIn * larger);
+  while (!prime(oneIn)) ++oneIn;
+  return {.oneIn = oneIn, .rounds = 1, .window = window};
 }
 
 void run(const Options& options) {
