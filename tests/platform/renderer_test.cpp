@@ -409,6 +409,43 @@ TEST_F(SharpRendering, TexturesOfTwinsMakeRoomAndComeBackToo) {
   showBackdropsInTurn("%d@2x.png", contentsOf(baked("PottyViewBG@2x.png")));
 }
 
+// The twin's bands show a quarter of the screen's rows that a plain band shows, so they are stacked four to a
+// texture. Stacked, they still lie each in its place: down the screen, red grows smoothly from the first row.
+TEST_F(SharpRendering, ASharpBackdropIsDrawnFromFewTexturesAndItsRowsInOrder) {
+  constexpr int kWidth = 1800;
+  constexpr int kHeight = 2880;
+  std::vector<SDL_Color> pixels(static_cast<std::size_t>(kWidth) * kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x)
+      pixels[y * kWidth + x] = {static_cast<Uint8>(y * 255 / kHeight), static_cast<Uint8>(x * 255 / kWidth),
+                                128, 255};
+  }
+  const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWidth, kHeight, 32,
+                                                                kWidth * 4, SDL_PIXELFORMAT_RGBA32));
+  IMG_SavePNG(surface.get(), (assets / "Ramp@2x.png").c_str());
+  assets.write("Ramp.png", contentsOf(baked("PottyViewBG.png")));
+  const float screenHeight = 2340 / kPixelsPerUnit;
+  const Sprite& ramp = scene().addSprite("Ramp.png", {320, screenHeight / 2});
+  ASSERT_EQ(ramp.size(), Size(900, 1440));
+
+  const Screenshot frame = shot();
+  const sdl::Textures::Loaded* loaded = sdl::Textures::of(*game.pictures().get("Ramp.png"));
+  ASSERT_NE(loaded, nullptr);
+  // 2,774 rows of 1,284 seen, in bands of 51 rows: 55 of them, and 14 stacks.
+  EXPECT_LE(loaded->pieces.size(), 14);
+
+  const int middle = static_cast<int>(frame.size().width / 2);
+  const auto redAt = [&](int fromTop) {
+    return frame.at(middle, static_cast<int>(frame.size().height) - 1 - fromTop).r;
+  };
+  const double topRow = (ramp.size().height - screenHeight) / 2 * 2;  // of the file, at the screen's top
+  EXPECT_NEAR(redAt(0), topRow * 255 / kHeight, 2);
+  for (int y = 1; y < static_cast<int>(frame.size().height); ++y) {
+    ASSERT_GE(redAt(y), redAt(y - 1)) << "at row " << y;
+    ASSERT_LE(redAt(y), redAt(y - 1) + 1) << "at row " << y;
+  }
+}
+
 TEST_F(SharpRendering, TextIsPaintedAtTwiceItsSize) {
   const TextStyle style{borrow("BRITANIC.TTF"), 60, kRed, 4, kBlue, Point{4, -4}, 1};
   const Label& label = scene().add<Label>("Day", style, Point{320, 568});

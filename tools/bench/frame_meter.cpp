@@ -63,7 +63,7 @@ void FrameMeter::finishFrame() {
   renderer_.finish();
   const double time = logic + watch_.lap();
   // Counted after the clock has stopped.
-  const sdl::Strokes::Tally tally = renderer_.tally(frame);
+  const sdl::Strokes::Tally tally = renderer_.painted();
   row_->addFrame(time, {tally.blendedPixels / screenPixels_, tally.batches}, eventful ? 1 : oneIn_,
                  child_.currentStep());
 }

@@ -9,7 +9,6 @@
 namespace daycare::sdl {
 namespace {
 
-constexpr int kPixelsToABand = 1 << 16;
 // A driver pads a texture. With as much to spare, the memory of one band can take the texture of the next.
 constexpr int kSpareColumns = 16;
 constexpr int kSpareRows = 4;
@@ -72,7 +71,7 @@ class Cutter {
 
   std::optional<Bitmap> cut(const std::function<bool(Row)>& readRow) {
     if (SDL_RectEmpty(&wanted_) == SDL_TRUE) return std::nullopt;
-    const int rowsToABand = std::max(2, kPixelsToABand / wanted_.w);
+    const int rowsToABand = std::max(2, Bitmap::kPixelsToABand / wanted_.w);
     int y = 0;
     for (int top = wanted_.y; top < wanted_.y + wanted_.h; top += rowsToABand) {
       const SDL_Rect held = rows(top - 1, top + rowsToABand + 1);

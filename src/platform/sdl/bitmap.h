@@ -26,6 +26,8 @@ SDL_Rect intersection(const SDL_Rect& one, const SDL_Rect& other);
 // It is kept in bands, each of which becomes a texture. Small blocks fit into the memory that others have
 // left, and a band that is clear or of one colour, like those of a dimmer, needs next to none.
 struct Bitmap {
+  static constexpr int kPixelsToABand = 1 << 16;
+
   struct Band {
     SDL_Rect shown;                 // its share of the picture
     SDL_Rect held;                  // and a row of each neighbour, for the filter to blend with

@@ -164,6 +164,7 @@ void Renderer::warmUp() {
         Brush{nullptr, blendMode(false), speck}})
     add(brush, {}, DrawList::corners({}, toRect(speck)), {});
   strokes_.drawWith(*renderer_);
+  strokes_.forget();
   SDL_RenderFlush(renderer_.get());
 }
 
@@ -211,9 +212,7 @@ void Renderer::paint(const DrawList& frame) {
 
 Strokes::Tally Renderer::tally(const DrawList& frame) {
   plan(frame);
-  const Strokes::Tally tally = strokes_.tally();
-  strokes_.forget();
-  return tally;
+  return strokes_.tally();
 }
 
 void Renderer::plan(const DrawList& frame) {
@@ -221,6 +220,7 @@ void Renderer::plan(const DrawList& frame) {
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   toPixels_ = letterbox(frame.visible(), Size(width, height));
+  strokes_.forget();
   cover_.start(width, height);
   patches_.clear();
   for (const DrawList::Batch& batch : uncovered(frame) | std::views::reverse) {

@@ -34,6 +34,8 @@ class Renderer : public Graphics {
   std::size_t decodedEarly() const { return textures_.decodedEarly(); }
   // What painting a loaded frame would cost, without painting it.
   Strokes::Tally tally(const DrawList& frame);
+  // What painting the last frame cost.
+  Strokes::Tally painted() const { return strokes_.tally(); }
   void present() { SDL_RenderPresent(renderer_.get()); }
   // Waits until the frame is really drawn.
   void finish();

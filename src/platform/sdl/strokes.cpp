@@ -108,7 +108,6 @@ void Strokes::drawWith(SDL_Renderer& renderer) {
     SDL_RenderGeometry(&renderer, brush.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
                        0);
   }
-  forget();
 }
 
 void Strokes::forget() { runs_.clear(); }

@@ -31,9 +31,8 @@ class Strokes {
 
   // In front of all so far.
   void add(const Brush& brush, const Shape& shape);
-  // What has been added since the last drawing would cost.
+  // What has been added since they were last forgotten costs, drawn or not.
   Tally tally() const;
-  // And forgets them.
   void drawWith(SDL_Renderer& renderer);
   void forget();
 

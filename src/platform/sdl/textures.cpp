@@ -61,16 +61,21 @@ std::size_t bytesOfAll(const std::vector<Textures::Need>& needs) {
 // A side that is a power of two would be one more way of drawing: see Renderer::warmUp.
 int paddedSide(int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? side + 1 : side; }
 
-// The padding repeats the last column or row.
-void fill(SDL_Texture& texture, const SDL_Color* pixels, int stride, int width, int height) {
-  for (const int y : {0, height}) {
-    for (const int x : {0, width}) {
-      if (x == paddedSide(width) || y == paddedSide(height)) continue;
-      const SDL_Rect part{x, y, x == 0 ? width : 1, y == 0 ? height : 1};
-      const SDL_Color* from = pixels + std::max(y - 1, 0) * stride + std::max(x - 1, 0);
-      SDL_UpdateTexture(&texture, &part, from, stride * kBytesPerPixel);
-    }
-  }
+// Writes so many rows into a texture of `rows` rows, from its row `top`. The padding repeats the last column,
+// and the last row.
+void fill(SDL_Texture& texture, const SDL_Color* pixels, int stride, int width, int height, int top,
+          int rows) {
+  const auto put = [&](int x, int y, int w, int h, const SDL_Color* from) {
+    const SDL_Rect part{x, top + y, w, h};
+    SDL_UpdateTexture(&texture, &part, from, stride * kBytesPerPixel);
+  };
+  const bool padsColumn = paddedSide(width) != width;
+  put(0, 0, width, height, pixels);
+  if (padsColumn) put(width, 0, 1, height, pixels + width - 1);
+  if (top + height != rows || paddedSide(rows) == rows) return;
+  const SDL_Color* last = pixels + (height - 1) * stride;
+  put(0, height, width, 1, last);
+  if (padsColumn) put(width, height, 1, 1, last + width - 1);
 }
 
 }  // namespace
@@ -231,12 +236,13 @@ class Textures::Delivery {
   std::deque<std::unique_ptr<Parcel>> parcels_;
 };
 
-// Only this thread may upload. It does so band by band as they are cut, on whichever thread, so that a
-// picture is never whole in memory twice over. A picture of one band waits to the end for the atlas.
+// Only this thread may upload. It does so a stack of bands at a time as they are cut, on whichever thread,
+// so that a picture is never whole in memory twice over. A picture of one band waits to the end for the
+// atlas.
 void Textures::loadSideBySide(const std::vector<Need>& needs) {
   struct Loading {
     Loaded loaded;
-    std::optional<Bitmap::Band> first;  // until it is known whether it is alone
+    std::vector<Bitmap::Band> stacked;  // not yet uploaded; the first until it is known whether it is alone
     int bands = 0;
     bool failed = false;
   };
@@ -259,9 +265,10 @@ void Textures::loadSideBySide(const std::vector<Need>& needs) {
   const auto receive = [&](Delivery::Parcel parcel) {
     Loading& one = loading[parcel.need];
     const auto add = [&](Bitmap::Band band) {
-      if (++one.bands == 1) return one.first.emplace(std::move(band)), void();
-      if (one.first) upload(*std::exchange(one.first, std::nullopt), false, one.loaded);
-      upload(std::move(band), false, one.loaded);
+      ++one.bands;
+      if (!one.stacked.empty() && !stacksOn(one.stacked, band, needs[parcel.need].picture->density))
+        upload(std::exchange(one.stacked, {}), false, one.loaded);
+      one.stacked.push_back(std::move(band));
     };
     if (parcel.band) return add(std::move(*parcel.band));
     --left;
@@ -273,7 +280,11 @@ void Textures::loadSideBySide(const std::vector<Need>& needs) {
     one.loaded.size = Size(parcel.rest->width, parcel.rest->height);
     one.loaded.opaque = parcel.rest->opaque;
     one.loaded.silhouette = std::move(parcel.rest->silhouette);
-    if (one.first) alone.push_back(parcel.need);
+    if (one.bands == 1) {
+      alone.push_back(parcel.need);
+    } else if (!one.stacked.empty()) {
+      upload(std::exchange(one.stacked, {}), false, one.loaded);
+    }
   };
 
   Delivery delivery;
@@ -318,8 +329,7 @@ void Textures::loadSideBySide(const std::vector<Need>& needs) {
   // Those of one band go to the atlas in the order asked for, so that each lands in the same cell on every
   // run, and is filtered alike.
   std::ranges::sort(alone);
-  for (const std::size_t i : alone)
-    upload(*std::exchange(loading[i].first, std::nullopt), true, loading[i].loaded);
+  for (const std::size_t i : alone) upload(std::exchange(loading[i].stacked, {}), true, loading[i].loaded);
   for (std::size_t i = 0; i < needs.size(); ++i) {
     const Picture& picture = *needs[i].picture;
     if (loading[i].failed) report(picture);
@@ -333,6 +343,49 @@ std::optional<Bitmap> Textures::decode(const Need& need, const Bitmap::BandSink&
   if (isOfFiles(picture)) return decodeFiles(picture.path, picture.overPath, alpha_, need.part, sink);
   const std::scoped_lock turn(oneTypesetter_);
   return Bitmap::ofSurface(typesetter_.paint(atDensity(*picture.text, picture.density)), alpha_, need.part);
+}
+
+void Textures::upload(std::vector<Bitmap::Band> stack, bool alone, Loaded& loaded) {
+  if (stack.size() == 1) return upload(std::move(stack.front()), alone, loaded);
+  const SDL_Rect& top = stack.front().inked;
+  const SDL_Rect& bottom = stack.back().inked;
+  const SDL_Rect held{top.x, top.y, top.w, bottom.y + bottom.h - top.y};
+  SDL_Rect shown{};
+  for (const Bitmap::Band& band : stack) {
+    const SDL_Rect own = intersection(band.shown, band.inked);
+    SDL_UnionRect(&shown, &own, &shown);
+  }
+  const SDL_Rect padded{held.x, held.y, paddedSide(held.w), paddedSide(held.h)};
+  SDL_Texture* texture = SDL_RectEmpty(&shown) == SDL_TRUE
+                             ? nullptr
+                             : SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 padded.w, padded.h);
+  if (texture == nullptr) return;
+  const bool opaque = std::ranges::all_of(stack, &Bitmap::Band::opaque);
+  loaded.pieces.push_back(
+      {decltype(Piece::owned)(texture), texture, kUntinted, toRect(shown), toRect(padded), opaque});
+  loaded.bytes += kBytesPerPixel * padded.w * padded.h;
+  for (Bitmap::Band& band : stack) {
+    const SDL_Rect& inked = band.inked;
+    const std::vector<SDL_Color> pixels = std::move(band.pixels);
+    const SDL_Color* corner = &pixels[(inked.y - band.held.y) * band.held.w + inked.x - band.held.x];
+    fill(*texture, corner, band.held.w, held.w, inked.h, inked.y - held.y, held.h);
+  }
+}
+
+// Bands of like rows are drawn as one: each texture costs a call, and a software renderer a seam of partly
+// covered tiles along its edges. A sharp picture's band is a quarter as many pixels on the screen as a plain
+// one's, and so four of them stack, to as many of the screen's rows as a band of the plain set.
+bool Textures::stacksOn(const std::vector<Bitmap::Band>& stack, const Bitmap::Band& band, int density) {
+  const auto isOfPixels = [](const Bitmap::Band& one) { return one.pixels.size() > 1; };
+  const SDL_Rect& below = band.inked;
+  const SDL_Rect& above = stack.back().inked;
+  const SDL_Rect& first = stack.front().inked;
+  return isOfPixels(band) && isOfPixels(stack.back()) && below.x == above.x && below.w == above.w &&
+         band.opaque == stack.back().opaque && below.y <= above.y + above.h &&
+         below.y + below.h >= above.y + above.h &&
+         (band.shown.y + band.shown.h - stack.front().shown.y) * first.w <=
+             Bitmap::kPixelsToABand * density * density;
 }
 
 void Textures::upload(Bitmap::Band band, bool alone, Loaded& loaded) {
@@ -359,7 +412,7 @@ void Textures::upload(Bitmap::Band band, bool alone, Loaded& loaded) {
   if (texture == nullptr) return;
   loaded.pieces.push_back(
       {decltype(Piece::owned)(texture), texture, kUntinted, toRect(shown), toRect(padded), band.opaque});
-  fill(*texture, corner, band.held.w, held.w, held.h);
+  fill(*texture, corner, band.held.w, held.w, held.h, 0, held.h);
   loaded.bytes += kBytesPerPixel * padded.w * padded.h;
 }
 
