@@ -23,8 +23,9 @@ SDL_Rect intersection(const SDL_Rect& one, const SDL_Rect& other);
 // A decoded picture, in pixels from its top-left corner. Making one touches nothing shared, so any thread
 // may.
 //
-// It is kept in bands, each of which becomes a texture. Small blocks fit into the memory that others have
-// left, and a band that is clear or of one colour, like those of a dimmer, needs next to none.
+// It is kept in bands, each of which becomes a texture, or in the sharp set a share of one. Small blocks fit
+// into the memory that others have left, and a band that is clear or of one colour, like those of a dimmer,
+// needs next to none.
 struct Bitmap {
   static constexpr int kPixelsToABand = 1 << 16;
 
