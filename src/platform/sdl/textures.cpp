@@ -345,34 +345,6 @@ std::optional<Bitmap> Textures::decode(const Need& need, const Bitmap::BandSink&
   return Bitmap::ofSurface(typesetter_.paint(atDensity(*picture.text, picture.density)), alpha_, need.part);
 }
 
-void Textures::upload(std::vector<Bitmap::Band> stack, bool alone, Loaded& loaded) {
-  if (stack.size() == 1) return upload(std::move(stack.front()), alone, loaded);
-  const SDL_Rect& top = stack.front().inked;
-  const SDL_Rect& bottom = stack.back().inked;
-  const SDL_Rect held{top.x, top.y, top.w, bottom.y + bottom.h - top.y};
-  SDL_Rect shown{};
-  for (const Bitmap::Band& band : stack) {
-    const SDL_Rect own = intersection(band.shown, band.inked);
-    SDL_UnionRect(&shown, &own, &shown);
-  }
-  const SDL_Rect padded{held.x, held.y, paddedSide(held.w), paddedSide(held.h)};
-  SDL_Texture* texture = SDL_RectEmpty(&shown) == SDL_TRUE
-                             ? nullptr
-                             : SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 padded.w, padded.h);
-  if (texture == nullptr) return;
-  const bool opaque = std::ranges::all_of(stack, &Bitmap::Band::opaque);
-  loaded.pieces.push_back(
-      {decltype(Piece::owned)(texture), texture, kUntinted, toRect(shown), toRect(padded), opaque});
-  loaded.bytes += kBytesPerPixel * padded.w * padded.h;
-  for (Bitmap::Band& band : stack) {
-    const SDL_Rect& inked = band.inked;
-    const std::vector<SDL_Color> pixels = std::move(band.pixels);
-    const SDL_Color* corner = &pixels[(inked.y - band.held.y) * band.held.w + inked.x - band.held.x];
-    fill(*texture, corner, band.held.w, held.w, inked.h, inked.y - held.y, held.h);
-  }
-}
-
 // Bands of like rows are drawn as one: each texture costs a call, and a software renderer a seam of partly
 // covered tiles along its edges. A sharp picture's band is a quarter as many pixels on the screen as a plain
 // one's, and so four of them stack, to as many of the screen's rows as a band of the plain set.
@@ -388,32 +360,50 @@ bool Textures::stacksOn(const std::vector<Bitmap::Band>& stack, const Bitmap::Ba
              Bitmap::kPixelsToABand * density * density;
 }
 
-void Textures::upload(Bitmap::Band band, bool alone, Loaded& loaded) {
-  // Let go of the band's pixels as it goes, so that its texture can take the place of the band before it.
-  const std::vector<SDL_Color> pixels = std::move(band.pixels);
-  const SDL_Rect shown = intersection(band.shown, band.inked);
-  const SDL_Rect held = intersection(band.held, band.inked);
-  if (SDL_RectEmpty(&shown) == SDL_TRUE) return;
-
-  if (pixels.size() == 1) {
-    loaded.pieces.push_back({nullptr, nullptr, pixels.front(), toRect(shown), toRect(held), band.opaque});
-    return;
+// A band alone may be of one colour, or go to the atlas; those of a stack share a texture.
+void Textures::upload(std::vector<Bitmap::Band> stack, bool alone, Loaded& loaded) {
+  SDL_Rect shown{};
+  for (const Bitmap::Band& band : stack) {
+    const SDL_Rect own = intersection(band.shown, band.inked);
+    SDL_UnionRect(&shown, &own, &shown);
   }
-  const SDL_Color* corner = &pixels[(held.y - band.held.y) * band.held.w + held.x - band.held.x];
-  if (alone) {
-    if (std::optional<Piece> piece = intoAtlas(corner, band.held.w, shown, held, band.opaque, loaded)) {
-      loaded.pieces.push_back(std::move(*piece));
+  if (SDL_RectEmpty(&shown) == SDL_TRUE) return;
+  const SDL_Rect& top = stack.front().inked;
+  const SDL_Rect& bottom = stack.back().inked;
+  const SDL_Rect held{top.x, top.y, top.w, bottom.y + bottom.h - top.y};
+  const auto inkedCorner = [](const Bitmap::Band& band, const std::vector<SDL_Color>& pixels) {
+    return &pixels[(band.inked.y - band.held.y) * band.held.w + band.inked.x - band.held.x];
+  };
+
+  if (stack.size() == 1) {
+    const Bitmap::Band& band = stack.front();
+    if (band.pixels.size() == 1) {
+      loaded.pieces.push_back(
+          {nullptr, nullptr, band.pixels.front(), toRect(shown), toRect(held), band.opaque});
       return;
+    }
+    if (alone) {
+      if (std::optional<Piece> piece =
+              intoAtlas(inkedCorner(band, band.pixels), band.held.w, shown, held, band.opaque, loaded)) {
+        loaded.pieces.push_back(std::move(*piece));
+        return;
+      }
     }
   }
   const SDL_Rect padded{held.x, held.y, paddedSide(held.w), paddedSide(held.h)};
   SDL_Texture* texture =
       SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, padded.w, padded.h);
   if (texture == nullptr) return;
+  const bool opaque = std::ranges::all_of(stack, &Bitmap::Band::opaque);
   loaded.pieces.push_back(
-      {decltype(Piece::owned)(texture), texture, kUntinted, toRect(shown), toRect(padded), band.opaque});
-  fill(*texture, corner, band.held.w, held.w, held.h, 0, held.h);
+      {decltype(Piece::owned)(texture), texture, kUntinted, toRect(shown), toRect(padded), opaque});
   loaded.bytes += kBytesPerPixel * padded.w * padded.h;
+  for (Bitmap::Band& band : stack) {
+    // Let go of each band's pixels as it goes, so that the next texture can take their place.
+    const std::vector<SDL_Color> pixels = std::move(band.pixels);
+    fill(*texture, inkedCorner(band, pixels), band.held.w, held.w, band.inked.h, band.inked.y - held.y,
+         held.h);
+  }
 }
 
 // A page of the atlas takes an eighth of the budget, and so four times the pixels in the sharp set.

@@ -91,7 +91,6 @@ class Textures {
   std::optional<Bitmap> decode(const Need& need, const Bitmap::BandSink& sink);
   static bool stacksOn(const std::vector<Bitmap::Band>& stack, const Bitmap::Band& band, int density);
   void upload(std::vector<Bitmap::Band> stack, bool alone, Loaded& loaded);
-  void upload(Bitmap::Band band, bool alone, Loaded& loaded);
   std::optional<Piece> intoAtlas(const SDL_Color* corner, int stride, const SDL_Rect& shown,
                                  const SDL_Rect& held, bool opaque, Loaded& loaded);
   bool letGoOfOneInTheAtlas();
