@@ -9,7 +9,9 @@ namespace daycare::sdl {
 namespace {
 
 constexpr std::size_t kTextureBytes = 16U << 20U;
-constexpr float kPixelsWorthCutting = 64 * 64;
+// A picture of fewer pixels on the screen is drawn whole: each edge that cutting it adds costs a software
+// renderer about as much as the pixels it would spare.
+constexpr float kPixelsWorthCutting = 128 * 128;
 
 SDL_BlendMode premultipliedOver() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
