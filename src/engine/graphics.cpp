@@ -6,7 +6,7 @@ namespace daycare {
 
 void DrawList::start(Size visible) {
   visible_ = visible;
-  clip_ = near_ = {{}, visible};
+  clip_ = {{}, visible};
   quads_.clear();
   batches_.clear();
   expected_.clear();
@@ -20,12 +20,7 @@ void DrawList::add(const Picture* picture, const Quad& quad, bool additive) {
   const auto& [a, b, c, d] = quad.corners;
   const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
   const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
-  const Rect box{{left, bottom}, {right - left, top - bottom}};
-  if (quad.opacity == 0) return;
-  if (!clip_.meets(box)) {
-    if (picture != nullptr && near_.meets(box)) expect(picture);
-    return;
-  }
+  if (quad.opacity == 0 || !clip_.meets({{left, bottom}, {right - left, top - bottom}})) return;
 
   const bool continues = !batches_.empty() && batches_.back().picture == picture &&
                          batches_.back().additive == additive && batches_.back().clip == clip_;

@@ -29,13 +29,8 @@ class DrawList {
   };
 
   void start(Size visible);
-  void setClip(const Rect& clip) { setClip(clip, clip); }
-  // What lies beyond the clip but within `near`, as a list scrolls it into sight, is expected.
-  void setClip(const Rect& clip, const Rect& near) {
-    clip_ = clip;
-    near_ = near;
-  }
-  // Leaves out what cannot be seen, so that its picture need not be decoded yet.
+  void setClip(const Rect& clip) { clip_ = clip; }
+  // Leaves out what cannot be seen, so that its picture need not be decoded.
   void add(const Picture* picture, const Quad& quad, bool additive = false);
   // A picture that is not drawn yet but soon will be, such as the next page of a flipbook, so that it can be
   // decoded beforehand.
@@ -51,7 +46,6 @@ class DrawList {
  private:
   Size visible_;
   Rect clip_;
-  Rect near_;
   std::vector<Quad> quads_;
   std::vector<Batch> batches_;
   std::vector<const Picture*> expected_;

@@ -29,33 +29,27 @@ void pick(Node& node, bool (*wanted)(const Node&), std::vector<Node*>& picked) {
 
 const std::vector<Stage::Entry>& Stage::shown(const Node& root) {
   entries_.clear();
-  const Rect screen{{}, root.size()};
-  collect(root, {}, screen, screen);
+  collect(root, {}, {{}, root.size()});
   const auto globalZ = [](const Entry& entry) { return entry.node->globalZ(); };
   if (!std::ranges::is_sorted(entries_, {}, globalZ)) std::ranges::stable_sort(entries_, {}, globalZ);
   return entries_;
 }
 
-// A node that clips its children, as a list does, has as much again on each side of it near.
-void Stage::collect(const Node& node, const Transform& parent, const Rect& clip, const Rect& near) {
+void Stage::collect(const Node& node, const Transform& parent, const Rect& clip) {
   if (!node.visible()) return;
   const Transform world = parent * node.transform();
   if (world.flattened()) return;
-  const Rect own = world.apply(Rect{{}, node.size()});
-  const Rect inner = node.clipsChildren_ ? clip.intersection(own) : clip;
-  const Rect innerNear = node.clipsChildren_ ? Rect{own.origin - Point{own.size.width, own.size.height},
-                                                    Size{own.size.width * 3, own.size.height * 3}}
-                                             : near;
+  const Rect inner = node.clipsChildren_ ? clip.intersection(world.apply(Rect{{}, node.size()})) : clip;
   inTreeOrder(
-      node, [&](const Node& child) { collect(child, world, inner, innerNear); },
+      node, [&](const Node& child) { collect(child, world, inner); },
       [&] {
-        entries_.push_back({&node, world, clip, near});
+        entries_.push_back({&node, world, clip});
       });
 }
 
 void Stage::draw(const Node& root, DrawList& list) {
   for (const Entry& entry : shown(root)) {
-    list.setClip(entry.clip, entry.near);
+    list.setClip(entry.clip);
     entry.node->draw(list, entry.world);
   }
 }

@@ -13,7 +13,6 @@ class Stage {
     const Node* node;
     Transform world;
     Rect clip;
-    Rect near;  // beyond the clip, what a list may soon scroll into it
   };
 
   // Every node that is shown, back to front. The list holds until the next call or the next tick.
@@ -24,7 +23,7 @@ class Stage {
   static std::vector<Node*> frontToBack(Node& root, bool (*wanted)(const Node&));
 
  private:
-  void collect(const Node& node, const Transform& parent, const Rect& clip, const Rect& near);
+  void collect(const Node& node, const Transform& parent, const Rect& clip);
 
   std::vector<Entry> entries_;
 };

@@ -134,29 +134,6 @@ TEST_F(DrawingOrder, AScrollViewClipsWhateverTheGlobalZ) {
   EXPECT_EQ(game.listForDrawing().batches().front().clip, (Rect{{10, 10}, {55, 100}}));
 }
 
-// So that what a flick brings in has been decoded beforehand: as much again as the list on either side of it.
-TEST_F(DrawingOrder, AScrollViewExpectsWhatItMayScrollIntoSightNext) {
-  auto& view = scene().add<ScrollView>(ScrollView::Direction::kHorizontal, Size{100, 50}, Point{10, 10});
-  view.setContentSize({600, 50});
-  add(view.content(), "a").setPosition({50, 25});
-  add(view.content(), "b").setPosition({150, 25});
-  add(view.content(), "c").setPosition({400, 25});
-  add(scene(), "d").setPosition({-100, 50});
-  const auto expected = [&] {
-    std::string names;
-    for (const Picture* picture : game.listForDrawing().expected()) names += picture->name;
-    return names;
-  };
-  EXPECT_EQ(drawn(), "a");
-  EXPECT_EQ(expected(), "b");
-
-  view.setOffset(-100);
-  EXPECT_EQ(drawn(), "b");
-  EXPECT_EQ(expected(), "a");
-  view.setOffset(-250);
-  EXPECT_EQ(expected(), "bc");
-}
-
 using Files = BareEngine;
 
 TEST_F(Files, ThatAreMissingOrGarbageAreReportedAndDoNothing) {
