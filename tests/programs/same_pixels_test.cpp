@@ -188,6 +188,21 @@ TEST_F(SamePixels, WhereSmallPicturesOfManyFilesLieOverOneAnother) {
   EXPECT_EQ(calls(), 1);
 }
 
+// A turned picture is drawn as spans of its ink, whose corners along each shared edge are the same on both
+// sides: a pixel there drawn twice or not at all would show against the plain colour behind.
+TEST_F(SamePixels, WhereATurnedPictureIsCutIntoSpansOfItsInk) {
+  const Driver game(options({.scene = [] { return std::make_unique<Scene>(); }}));
+  Scene& scene = *director().scene();
+  scene.add<ColorLayer>(Color{40, 20, 90}, 255);
+  Sprite& rays = scene.addSprite("Dark_Light_Rays.png", scene.centre());
+  for (const double scale : {0.75, 1.5}) {
+    for (int degrees = 3; degrees < 90; degrees += 11) {
+      rays.arrange(scene.centre(), {.scale = scale, .rotation = static_cast<double>(degrees)});
+      EXPECT_EQ(differences(), 0) << "at " << scale << ", turned by " << degrees;
+    }
+  }
+}
+
 TEST_F(SamePixels, BehindABackdropThatDoesNotQuiteCover) {
   const Driver game(options({.scene = [] { return std::make_unique<Scene>(); }}));
   Scene& scene = *director().scene();

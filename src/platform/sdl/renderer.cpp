@@ -1,6 +1,7 @@
 #include "platform/sdl/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <ranges>
 #include <span>
@@ -83,30 +84,100 @@ SDL_Rect neededPart(const DrawList& frame, const DrawList::Batch& batch) {
                        whole(seen.size.width) + 2 * kRim + 2, whole(seen.size.height) + 2 * kRim + 2});
 }
 
-// A turned picture cannot hide what lies behind it tile by tile, but its clear tiles can still be left out.
-// Smaller tiles leave out more, but every edge costs a software renderer nearly as much as the pixels it
-// spares. The tiles of a band lie within it, in rows of one height, so that none is cut in two by the band's
-// edge; their columns are those of the whole part, so that their sides meet.
-void addInkedTiles(const Silhouette& silhouette, const Rect& part, const Rect& band,
-                   std::vector<Rect>& tiles) {
-  constexpr float kTile = 64;
+// A turned picture cannot hide what lies behind it tile by tile, but what is clear in it can still be left
+// out. Each band is cut into strips of rows of one height, so that none is cut in two by the band's edge, and
+// each strip into spans of inked columns. Every edge costs a software renderer nearly as much as the pixels
+// it spares, so spans that are close are drawn as one.
+struct InkedStrip {
+  float from;                                  // its first row, in pixels from the top
+  float to;                                    // and the end of its last
+  std::vector<std::pair<float, float>> spans;  // from left to right
+};
+
+void addInkedStrips(const Silhouette& silhouette, const Rect& part, const Rect& band,
+                    std::vector<InkedStrip>& strips) {
+  constexpr float kStripRows = 32;
+  constexpr int kColumnsWorthLeaving = 2;
   const Rect rows = part.intersection(band);
   if (rows.empty()) return;
-  const int count = std::max(1, static_cast<int>(std::lround(rows.size.height / kTile)));
+  const int count = std::max(1, static_cast<int>(std::lround(rows.size.height / kStripRows)));
   const auto edge = [&](int row) {
     return row == count ? rows.top() : rows.bottom() + rows.size.height * static_cast<float>(row) / count;
   };
+  const auto cell = static_cast<float>(silhouette.cellWidth());
+  const auto after = [](Columns columns, int last) {
+    return last + 1 < kMostColumns ? columns >> (last + 1) : 0;
+  };
   for (int row = 0; row < count; ++row) {
-    const float top = edge(row);
-    const float bottom = edge(row + 1);
-    const Silhouette::Strip strip = silhouette.rowsBetween(top, bottom);
-    for (float column = part.left(); column < rows.right(); column += kTile) {
-      const float left = std::max(column, rows.left());
-      const float right = std::min(column + kTile, rows.right());
-      if (left < right && (strip.inked & silhouette.columnsBetween(left, right)) != 0)
-        tiles.push_back({{left, top}, {right - left, bottom - top}});
+    InkedStrip strip{edge(row), edge(row + 1), {}};
+    Columns inked = silhouette.rowsBetween(strip.from, strip.to).inked &
+                    silhouette.columnsBetween(rows.left(), rows.right());
+    while (inked != 0) {
+      const int first = std::countr_zero(inked);
+      int last = first + std::countr_one(inked >> first) - 1;
+      for (Columns rest = after(inked, last); rest != 0 && std::countr_zero(rest) < kColumnsWorthLeaving;
+           rest = after(inked, last)) {
+        const int gap = std::countr_zero(rest);
+        last += gap + std::countr_one(rest >> gap);
+      }
+      // With a pixel more on each side, for the filter to fade into.
+      strip.spans.emplace_back(std::max(rows.left(), cell * first - 1),
+                               std::min(rows.right(), cell * (last + 1) + 1));
+      inked = after(inked, last) << (last + 1);
+    }
+    if (!strip.spans.empty()) strips.push_back(std::move(strip));
+  }
+}
+
+// The corners of a span along the edge that it shares with a neighbouring strip: its own ends, and those of
+// the neighbour's spans that lie between them.
+std::vector<float> cornersAlong(std::pair<float, float> span, const InkedStrip* neighbour) {
+  std::vector<float> corners{span.first};
+  if (neighbour != nullptr) {
+    for (const auto& [left, right] : neighbour->spans) {
+      for (const float end : {left, right}) {
+        if (end > span.first && end < span.second) corners.push_back(end);
+      }
     }
   }
+  corners.push_back(span.second);
+  return corners;
+}
+
+// A span in four-cornered shapes, a triangle being one with two corners alike, such that every corner along
+// an edge that it shares is a corner of the shapes on both sides of it: where a corner of one side lay on the
+// other side's edge, the two would be rounded apart, and a pixel between them drawn twice or not at all.
+void addOutlines(const InkedStrip& strip, std::pair<float, float> span, const InkedStrip* above,
+                 const InkedStrip* below, std::vector<std::array<Point, 4>>& outlines) {
+  const std::vector<float> top = cornersAlong(span, above);
+  const std::vector<float> bottom = cornersAlong(span, below);
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i + 1 < top.size() || j + 1 < bottom.size()) {
+    const bool alongTop = i + 1 < top.size() && (j + 1 == bottom.size() || top[i + 1] <= bottom[j + 1]);
+    const bool alongBottom = j + 1 < bottom.size() && (i + 1 == top.size() || bottom[j + 1] <= top[i + 1]);
+    const std::size_t nextI = alongTop ? i + 1 : i;
+    const std::size_t nextJ = alongBottom ? j + 1 : j;
+    outlines.push_back({Point{top[i], strip.from}, Point{top[nextI], strip.from},
+                        Point{bottom[nextJ], strip.to}, Point{bottom[j], strip.to}});
+    i = nextI;
+    j = nextJ;
+  }
+}
+
+std::vector<std::array<Point, 4>> inkedOutlines(const Textures::Loaded& picture, const Rect& part) {
+  std::vector<InkedStrip> strips;
+  for (const Textures::Piece& piece : picture.pieces)
+    addInkedStrips(picture.silhouette, part, piece.shown, strips);
+  std::ranges::sort(strips, std::less(), &InkedStrip::from);
+  std::vector<std::array<Point, 4>> outlines;
+  for (std::size_t k = 0; k < strips.size(); ++k) {
+    const InkedStrip* above = k > 0 && strips[k - 1].to == strips[k].from ? &strips[k - 1] : nullptr;
+    const InkedStrip* below =
+        k + 1 < strips.size() && strips[k + 1].from == strips[k].to ? &strips[k + 1] : nullptr;
+    for (const auto& span : strips[k].spans) addOutlines(strips[k], span, above, below, outlines);
+  }
+  return outlines;
 }
 
 bool hidesAllBehindIt(const DrawList& frame, const DrawList::Batch& batch) {
@@ -246,11 +317,15 @@ void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& q
   if (box.size.width * box.size.height < kPixelsWorthCutting)
     return patches_.push_back({&batch, &quad, clip, part});
   if (!isUpright(toScreen)) {
-    // Band by band, so that the tiles of each, which lie side by side, make one call.
-    std::vector<Rect> tiles;
-    for (const Textures::Piece& piece : picture.pieces)
-      addInkedTiles(picture.silhouette, part, piece.shown, tiles);
-    for (const Rect& tile : tiles) patches_.push_back({&batch, &quad, clip, tile});
+    // Band by band, so that the shapes of each, which lie side by side, make one call.
+    for (const Corners& outline : inkedOutlines(picture, part)) {
+      const auto [left, right] = std::minmax({outline[0].x, outline[1].x, outline[2].x, outline[3].x});
+      patches_.push_back({&batch,
+                          &quad,
+                          clip,
+                          {{left, outline[0].y}, {right - left, outline[2].y - outline[0].y}},
+                          outline});
+    }
     return;
   }
 
@@ -274,8 +349,21 @@ void Renderer::paint(const Patch& patch) {
     if (shown.empty()) continue;
     // Backdrops are most of a frame's pixels, and copying them is much cheaper than blending them.
     const bool covers = piece.texture && piece.opaque && !batch.additive && quad.opacity == 255;
-    add({piece.texture, covers ? SDL_BLENDMODE_NONE : blend, patch.clip}, tinted(piece.color, color),
-        DrawList::corners(toWorld, shown), DrawList::corners(toUnitSquare(piece.held), shown));
+    const Brush brush{piece.texture, covers ? SDL_BLENDMODE_NONE : blend, patch.clip};
+    if (!patch.outline) {
+      add(brush, tinted(piece.color, color), DrawList::corners(toWorld, shown),
+          DrawList::corners(toUnitSquare(piece.held), shown));
+      continue;
+    }
+    // An outline lies within the rows of one piece.
+    const auto through = [&](const Transform& transform) {
+      Corners corners;
+      std::ranges::transform(*patch.outline, corners.begin(),
+                             [&](Point point) { return transform.apply(point); });
+      return corners;
+    };
+    add(brush, tinted(piece.color, color), through(toWorld), through(toUnitSquare(piece.held)));
+    return;
   }
 }
 

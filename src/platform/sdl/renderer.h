@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/graphics.h"
@@ -50,7 +51,8 @@ class Renderer : public Graphics {
     const DrawList::Batch* batch;
     const DrawList::Quad* quad;
     SDL_Rect clip;
-    Rect area{};  // of its picture, in pixels from the top-left corner
+    Rect area{};                       // of its picture, in pixels from the top-left corner
+    std::optional<Corners> outline{};  // the shape within that area, if it is not all of it
   };
 
   // Gathers the frame's shapes into strokes_.

@@ -32,6 +32,8 @@ class Silhouette {
   // All that the filter may read in drawing what lies between two edges, given in pixels and in any order.
   Strip rowsBetween(float one, float other) const;
   Columns columnsBetween(float one, float other) const;
+  // The pixels of a column, from the left edge.
+  int cellWidth() const { return cellWidth_; }
 
  private:
   int cellWidth_ = 1;
