@@ -105,8 +105,9 @@ void addInkedStrips(const Silhouette& silhouette, const Rect& part, const Rect& 
     return row == count ? rows.top() : rows.bottom() + rows.size.height * static_cast<float>(row) / count;
   };
   const auto cell = static_cast<float>(silhouette.cellWidth());
-  const auto after = [](Columns columns, int last) {
-    return last + 1 < kMostColumns ? columns >> (last + 1) : 0;
+  const auto onwardFrom = [](int column) { return column < kMostColumns ? ~Columns{0} << column : 0; };
+  const auto lastOfRun = [](Columns columns, int first) {
+    return first + std::countr_one(columns >> first) - 1;
   };
   for (int row = 0; row < count; ++row) {
     InkedStrip strip{edge(row), edge(row + 1), {}};
@@ -114,16 +115,15 @@ void addInkedStrips(const Silhouette& silhouette, const Rect& part, const Rect& 
                     silhouette.columnsBetween(rows.left(), rows.right());
     while (inked != 0) {
       const int first = std::countr_zero(inked);
-      int last = first + std::countr_one(inked >> first) - 1;
-      for (Columns rest = after(inked, last); rest != 0 && std::countr_zero(rest) < kColumnsWorthLeaving;
-           rest = after(inked, last)) {
-        const int gap = std::countr_zero(rest);
-        last += gap + std::countr_one(rest >> gap);
-      }
+      int last = lastOfRun(inked, first);
+      for (Columns rest = inked & onwardFrom(last + 1);
+           rest != 0 && std::countr_zero(rest) - last - 1 < kColumnsWorthLeaving;
+           rest = inked & onwardFrom(last + 1))
+        last = lastOfRun(inked, std::countr_zero(rest));
       // With a pixel more on each side, for the filter to fade into.
       strip.spans.emplace_back(std::max(rows.left(), cell * first - 1),
                                std::min(rows.right(), cell * (last + 1) + 1));
-      inked = after(inked, last) << (last + 1);
+      inked &= onwardFrom(last + 1);
     }
     if (!strip.spans.empty()) strips.push_back(std::move(strip));
   }
