@@ -89,16 +89,17 @@ SDL_Rect neededPart(const DrawList& frame, const DrawList::Batch& batch) {
 // each strip into spans of inked columns. Every edge costs a software renderer nearly as much as the pixels
 // it spares, so spans that are close are drawn as one.
 struct InkedStrip {
+  const Textures::Piece* piece;                // that it lies in
   float from;                                  // its first row, in pixels from the top
   float to;                                    // and the end of its last
   std::vector<std::pair<float, float>> spans;  // from left to right
 };
 
-void addInkedStrips(const Silhouette& silhouette, const Rect& part, const Rect& band,
+void addInkedStrips(const Silhouette& silhouette, const Rect& part, const Textures::Piece& piece,
                     std::vector<InkedStrip>& strips) {
   constexpr float kStripRows = 32;
   constexpr int kColumnsWorthLeaving = 2;
-  const Rect rows = part.intersection(band);
+  const Rect rows = part.intersection(piece.shown);
   if (rows.empty()) return;
   const int count = std::max(1, static_cast<int>(std::lround(rows.size.height / kStripRows)));
   const auto edge = [&](int row) {
@@ -110,7 +111,7 @@ void addInkedStrips(const Silhouette& silhouette, const Rect& part, const Rect& 
     return first + std::countr_one(columns >> first) - 1;
   };
   for (int row = 0; row < count; ++row) {
-    InkedStrip strip{edge(row), edge(row + 1), {}};
+    InkedStrip strip{&piece, edge(row), edge(row + 1), {}};
     Columns inked = silhouette.rowsBetween(strip.from, strip.to).inked &
                     silhouette.columnsBetween(rows.left(), rows.right());
     while (inked != 0) {
@@ -147,8 +148,13 @@ std::vector<float> cornersAlong(std::pair<float, float> span, const InkedStrip* 
 // A span in four-cornered shapes, a triangle being one with two corners alike, such that every corner along
 // an edge that it shares is a corner of the shapes on both sides of it: where a corner of one side lay on the
 // other side's edge, the two would be rounded apart, and a pixel between them drawn twice or not at all.
+struct PieceOutline {
+  const Textures::Piece* piece;
+  std::array<Point, 4> corners;  // in pixels of the picture
+};
+
 void addOutlines(const InkedStrip& strip, std::pair<float, float> span, const InkedStrip* above,
-                 const InkedStrip* below, std::vector<std::array<Point, 4>>& outlines) {
+                 const InkedStrip* below, std::vector<PieceOutline>& outlines) {
   const std::vector<float> top = cornersAlong(span, above);
   const std::vector<float> bottom = cornersAlong(span, below);
   std::size_t i = 0;
@@ -158,19 +164,19 @@ void addOutlines(const InkedStrip& strip, std::pair<float, float> span, const In
     const bool alongBottom = j + 1 < bottom.size() && (i + 1 == top.size() || bottom[j + 1] <= top[i + 1]);
     const std::size_t nextI = alongTop ? i + 1 : i;
     const std::size_t nextJ = alongBottom ? j + 1 : j;
-    outlines.push_back({Point{top[i], strip.from}, Point{top[nextI], strip.from},
-                        Point{bottom[nextJ], strip.to}, Point{bottom[j], strip.to}});
+    outlines.push_back({strip.piece,
+                        {Point{top[i], strip.from}, Point{top[nextI], strip.from},
+                         Point{bottom[nextJ], strip.to}, Point{bottom[j], strip.to}}});
     i = nextI;
     j = nextJ;
   }
 }
 
-std::vector<std::array<Point, 4>> inkedOutlines(const Textures::Loaded& picture, const Rect& part) {
+std::vector<PieceOutline> inkedOutlines(const Textures::Loaded& picture, const Rect& part) {
   std::vector<InkedStrip> strips;
-  for (const Textures::Piece& piece : picture.pieces)
-    addInkedStrips(picture.silhouette, part, piece.shown, strips);
+  for (const Textures::Piece& piece : picture.pieces) addInkedStrips(picture.silhouette, part, piece, strips);
   std::ranges::sort(strips, std::less(), &InkedStrip::from);
-  std::vector<std::array<Point, 4>> outlines;
+  std::vector<PieceOutline> outlines;
   for (std::size_t k = 0; k < strips.size(); ++k) {
     const InkedStrip* above = k > 0 && strips[k - 1].to == strips[k].from ? &strips[k - 1] : nullptr;
     const InkedStrip* below =
@@ -318,14 +324,8 @@ void Renderer::findPatches(const DrawList::Batch& batch, const DrawList::Quad& q
     return patches_.push_back({&batch, &quad, clip, part});
   if (!isUpright(toScreen)) {
     // Band by band, so that the shapes of each, which lie side by side, make one call.
-    for (const Corners& outline : inkedOutlines(picture, part)) {
-      const auto [left, right] = std::minmax({outline[0].x, outline[1].x, outline[2].x, outline[3].x});
-      patches_.push_back({&batch,
-                          &quad,
-                          clip,
-                          {{left, outline[0].y}, {right - left, outline[2].y - outline[0].y}},
-                          outline});
-    }
+    for (const auto& [piece, corners] : inkedOutlines(picture, part))
+      patches_.push_back({&batch, &quad, clip, {}, piece, corners});
     return;
   }
 
@@ -344,26 +344,21 @@ void Renderer::paint(const Patch& patch) {
 
   const Textures::Loaded& picture = *Textures::of(*batch.picture);
   const Transform toWorld = placing(quad, partInPixels(quad, picture.size));
-  for (const Textures::Piece& piece : picture.pieces) {
-    const Rect shown = piece.shown.intersection(patch.area);
-    if (shown.empty()) continue;
-    // Backdrops are most of a frame's pixels, and copying them is much cheaper than blending them.
-    const bool covers = piece.texture && piece.opaque && !batch.additive && quad.opacity == 255;
-    const Brush brush{piece.texture, covers ? SDL_BLENDMODE_NONE : blend, patch.clip};
-    if (!patch.outline) {
-      add(brush, tinted(piece.color, color), DrawList::corners(toWorld, shown),
-          DrawList::corners(toUnitSquare(piece.held), shown));
-      continue;
-    }
-    // An outline lies within the rows of one piece.
+  const auto paintWith = [&](const Textures::Piece& piece, const Corners& shape) {
     const auto through = [&](const Transform& transform) {
       Corners corners;
-      std::ranges::transform(*patch.outline, corners.begin(),
-                             [&](Point point) { return transform.apply(point); });
+      std::ranges::transform(shape, corners.begin(), [&](Point point) { return transform.apply(point); });
       return corners;
     };
-    add(brush, tinted(piece.color, color), through(toWorld), through(toUnitSquare(piece.held)));
-    return;
+    // Backdrops are most of a frame's pixels, and copying them is much cheaper than blending them.
+    const bool covers = piece.texture && piece.opaque && !batch.additive && quad.opacity == 255;
+    add({piece.texture, covers ? SDL_BLENDMODE_NONE : blend, patch.clip}, tinted(piece.color, color),
+        through(toWorld), through(toUnitSquare(piece.held)));
+  };
+  if (patch.outline) return paintWith(*patch.piece, *patch.outline);
+  for (const Textures::Piece& piece : picture.pieces) {
+    const Rect shown = piece.shown.intersection(patch.area);
+    if (!shown.empty()) paintWith(piece, DrawList::corners({}, shown));
   }
 }
 

@@ -51,8 +51,10 @@ class Renderer : public Graphics {
     const DrawList::Batch* batch;
     const DrawList::Quad* quad;
     SDL_Rect clip;
-    Rect area{};                       // of its picture, in pixels from the top-left corner
-    std::optional<Corners> outline{};  // the shape within that area, if it is not all of it
+    Rect area{};  // of its picture, in pixels from the top-left corner
+    // Or a shape within one piece of it.
+    const Textures::Piece* piece = nullptr;
+    std::optional<Corners> outline{};
   };
 
   // Gathers the frame's shapes into strokes_.
