@@ -230,7 +230,7 @@ TEST_F(Rendering, ABackdropThatMovedIsDecodedWholeUntilItIsLetGo) {
 
 // Each page of a flipbook is decoded while the one before it shows, and looks as it would have done: the
 // backdrop is taller than the screen, so that it is decoded whole where it would have been decoded in part.
-// One page is a picture with another laid over it.
+// One page is a picture with another laid over it, and one is mostly clear, as a swing's pages are.
 // What is no longer expected is let go, and a picture that cannot be read is reported as before.
 TEST_F(Rendering, APageExpectedNextIsDecodedWhileThePageBeforeItShows) {
   constexpr int kPages = 5;
@@ -240,6 +240,8 @@ TEST_F(Rendering, APageExpectedNextIsDecodedWhileThePageBeforeItShows) {
     const std::string file = numbered("%d.png", page);
     pages.push_back({.name = file, .path = assets.write(file, backdrop), .size = {900, 1440}});
   }
+  pages[1].path = assets.write("1.png", contentsOf(baked("ZulaAnimation_1_1.png")));
+  pages[1].size = {620, 800};
   pages[2].overPath = assets.write("dark.png", contentsOf(baked("Dark_Light_BG.png")));
   pages.push_back(
       {.name = "cut.png", .path = assets.write("cut.png", backdrop.substr(0, 300)), .size = {900, 1440}});
@@ -249,7 +251,7 @@ TEST_F(Rendering, APageExpectedNextIsDecodedWhileThePageBeforeItShows) {
   const auto frameOf = [&](std::size_t shown, const Picture* next) {
     DrawList frame;
     frame.start({640, 1136});
-    frame.add(&pages[shown], {DrawList::corners({}, Rect::around({320, 400}, {900, 1440}))});
+    frame.add(&pages[shown], {DrawList::corners({}, Rect::around({320, 400}, pages[shown].size))});
     if (next != nullptr) frame.expect(next);
     return frame;
   };
