@@ -72,12 +72,12 @@ void Day::playRound(int oneIn) {
   }
 }
 
-void Day::playCloseUps() {
-  scrollWardrobe();
+void Day::playCloseUps(int scrollingOneIn) {
+  scrollWardrobe(scrollingOneIn);
   throwConfetti();
 }
 
-void Day::scrollWardrobe() {
+void Day::scrollWardrobe(int oneIn) {
   constexpr int kLists = 6;
   constexpr int kFlicks = 4;  // to the end of the longest
   record("wardrobe opening", 1);
@@ -89,7 +89,7 @@ void Day::scrollWardrobe() {
   child_.wait(1);
 
   for (int list = 1; list <= kLists; ++list) {
-    record("wardrobe scrolling", 1);
+    record("wardrobe scrolling", oneIn);
     child_.step(numbered("list %d", list));
     tap(numbered("DressupViewThumb_%d.png", list), 1.6);
     for (int flick = 0; flick < kFlicks; ++flick) child_.drag({555, 800}, {555, 300}, 0.15);

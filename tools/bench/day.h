@@ -20,8 +20,9 @@ class Day {
   void arrive(int oneIn);
   // Each activity to its end, with its picker and its quit dialog, and the loading scenes between them.
   void playRound(int oneIn);
-  // The busiest moments, with every frame painted.
-  void playCloseUps();
+  // The busiest moments, with every frame painted, but for one in so many of the ordinary frames of the
+  // wardrobe's lists as they scroll.
+  void playCloseUps(int scrollingOneIn);
 
   // What has been measured since it was last taken.
   std::deque<Row> takeRows() { return std::exchange(rows_, {}); }
@@ -30,7 +31,7 @@ class Day {
   void record(const std::string& row, int oneIn);
   void tap(const std::string& button, double thenWait);
   void open(std::string_view activity);
-  void scrollWardrobe();
+  void scrollWardrobe(int oneIn);
   void throwConfetti();
 
   Child child_;

@@ -102,13 +102,15 @@ void printLaunch(const std::optional<Launch>& launch) {
 
 struct Options {
   int oneIn = kOneIn;
+  int scrollingOneIn = 1;  // of the wardrobe's lists as they scroll
   int rounds = kRounds;
   Size window = kDesignSize;
 };
 
-// A larger screen paints fewer of the ordinary frames, and plays one round, so that the run takes less long.
-// Every frame that loads is still painted: the slowest frames are among them, and a sample of them would make
-// the 99th percentile a matter of luck.
+// A larger screen paints fewer of the ordinary frames, also of the wardrobe's lists as they scroll, and plays
+// one round, so that the run takes about as long as on a phone's screen, where a frame is a quarter of the
+// pixels. Every frame that loads is still painted: the slowest frames are among them, and a sample of them
+// would make the 99th percentile a matter of luck.
 Options optionsFor(Size window) {
   const auto pixels = [](Size size) { return size.width * size.height; };
   const double larger = pixels(window) / pixels(kDesignSize);
@@ -119,9 +121,10 @@ Options optionsFor(Size window) {
     }
     return true;
   };
-  int oneIn = static_cast<int>(kOneIn * larger);
+  constexpr int kScrollingOneIn = 3;
+  int oneIn = static_cast<int>(kOneIn * larger * 2);
   while (!prime(oneIn)) ++oneIn;
-  return {.oneIn = oneIn, .rounds = 1, .window = window};
+  return {.oneIn = oneIn, .scrollingOneIn = kScrollingOneIn, .rounds = 1, .window = window};
 }
 
 void run(const Options& options) {
@@ -145,7 +148,7 @@ void run(const Options& options) {
   day.playRound(options.oneIn);
   const std::deque<Row> activities = day.takeRows();
   floors.take();
-  day.playCloseUps();
+  day.playCloseUps(options.scrollingOneIn);
   const std::deque<Row> closeUps = day.takeRows();
   const double afterOne = peakMegabytes() - bare.peak;
   for (int round = 2; round <= options.rounds; ++round) {
@@ -212,7 +215,7 @@ int main(int argc, char** argv) {
   }
   daycare::bench::Options options =
       width > 0 ? daycare::bench::optionsFor(daycare::Size(width, height)) : daycare::bench::Options{};
-  if (everyFrame) options.oneIn = 1;
+  if (everyFrame) options.oneIn = options.scrollingOneIn = 1;
   if (rounds > 0) options.rounds = rounds;
   try {
     daycare::bench::run(options);
