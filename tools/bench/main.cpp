@@ -164,8 +164,14 @@ void run(const Options& options) {
               floors.frame(), floors.backdrop());
   std::printf(
       "Every frame is ticked, listed and loaded. Painted are all that decode a picture or have a slow\n"
-      "tick, and one in %d of the rest, which counts %d times.\n%s\n\n",
+      "tick, and one in %d of the rest, which counts %d times.\nOf the close-ups every frame is painted%s.\n"
+      "%s\n\n",
       options.oneIn, options.oneIn,
+      options.scrollingOneIn > 1
+          ? numbered(", but one in %d of the ordinary ones as the wardrobe's lists scroll",
+                     options.scrollingOneIn)
+                .c_str()
+          : "",
       options.rounds > 1
           ? numbered("After the close-ups, %d more rounds are played for the memory.", options.rounds - 1)
                 .c_str()
