@@ -121,8 +121,11 @@ Options optionsFor(Size window) {
     }
     return true;
   };
+  // Twice as few again as the pixels alone would give, since the frames that load, all painted, cost four
+  // times as much there too.
+  constexpr int kFewerForItsPixels = 2;
   constexpr int kScrollingOneIn = 3;
-  int oneIn = static_cast<int>(kOneIn * larger * 2);
+  int oneIn = static_cast<int>(kOneIn * larger * kFewerForItsPixels);
   while (!prime(oneIn)) ++oneIn;
   return {.oneIn = oneIn, .scrollingOneIn = kScrollingOneIn, .rounds = 1, .window = window};
 }

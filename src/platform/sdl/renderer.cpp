@@ -355,7 +355,7 @@ void Renderer::paint(const Patch& patch) {
     add({piece.texture, covers ? SDL_BLENDMODE_NONE : blend, patch.clip}, tinted(piece.color, color),
         through(toWorld), through(toUnitSquare(piece.held)));
   };
-  if (patch.outline) return paintWith(*patch.piece, *patch.outline);
+  if (patch.piece != nullptr) return paintWith(*patch.piece, patch.outline);
   for (const Textures::Piece& piece : picture.pieces) {
     const Rect shown = piece.shown.intersection(patch.area);
     if (!shown.empty()) paintWith(piece, DrawList::corners({}, shown));

@@ -52,9 +52,9 @@ class Renderer : public Graphics {
     const DrawList::Quad* quad;
     SDL_Rect clip;
     Rect area{};  // of its picture, in pixels from the top-left corner
-    // Or a shape within one piece of it.
+    // Or, where it names a piece, a shape within that piece, in pixels of the picture.
     const Textures::Piece* piece = nullptr;
-    std::optional<Corners> outline{};
+    Corners outline{};
   };
 
   // Gathers the frame's shapes into strokes_.
